@@ -1,0 +1,26 @@
+#include "ecs/Archetype.h"
+
+#include "ecs/ComponentIdManager.h"
+
+namespace Zorva::Ecs {
+
+namespace {
+constexpr int InitialEntityCapacity = 32;
+}
+
+Archetype::Archetype(const BitSet& componentBitSet)
+    : componentBitSet(componentBitSet), entities(InitialEntityCapacity), componentIds(componentBitSet.Iterate())
+{
+    for (const int id : componentIds)
+    {
+        componentPools.push_back(ComponentIdManager::GetComponentType(id).createPool());
+        At(poolsById, id) = componentPools.back().get();
+    }
+}
+
+std::string Archetype::ToString() const
+{
+    return ComponentIdManager::GetComponentNames(componentIds);
+}
+
+} // namespace Zorva::Ecs

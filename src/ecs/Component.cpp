@@ -1,0 +1,13 @@
+#include "ecs/Component.h"
+
+#include "base/Describe.h"
+#include "base/Errors.h"
+
+namespace Zorva::Ecs {
+
+void ThrowUnregistered(const std::type_info& type)
+{
+    throw InvalidOperationError(SimpleName(type) + " was not registered as a component before the world was made");
+}
+
+} // namespace Zorva::Ecs

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "ecs/OperationPools.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace Zorva::Ecs {
+
+struct ComponentOperation
+{
+    IOperationPool* operationPool = nullptr;
+    int dataIdx = 0;
+    EntityId entityId;
+};
+
+/// Records the structural changes that are asked for while loops run. Recording examines and merges nothing.
+class EntityCommandBuffer
+{
+public:
+    explicit EntityCommandBuffer(World& world);
+
+    template <Component T>
+    void AddComponent(EntityId entity, T component)
+    {
+        auto& pool = static_cast<AddOperationPool<T>&>(GetAddOperationPool(ComponentInfo<T>::Id()));
+        const int dataIdx = pool.Add(std::move(component));
+        componentOperations.Add() = {&pool, dataIdx, entity};
+    }
+
+    void RemoveComponent(EntityId entity, int componentId);
+    void DestroyEntity(EntityId entity) { destroyedEntities.Add() = entity; }
+
+    /// Destroys first, then moves each changed entity once, then writes the values in recording order. Dead entities
+    /// are skipped. If a hook throws, the rest of the batch is dropped: the buffer is always empty afterwards.
+    void ExecuteOperations()
+    {
+        if (componentOperations.numberOfItems > 0 || destroyedEntities.numberOfItems > 0)
+            PlayBack();
+    }
+
+private:
+    /// A range of each list. The passes walk it by index, because a hook may make the lists grow.
+    struct Batch
+    {
+        int firstDestroyed = 0;
+        int endDestroyed = 0;
+        int firstOperation = 0;
+        int endOperation = 0;
+    };
+
+    using PoolMap = std::array<std::unique_ptr<IOperationPool>, BitSet::Capacity>;
+
+    IOperationPool& GetAddOperationPool(int componentId);
+    IOperationPool& GetRemoveOperationPool(int componentId);
+
+    void PlayBack();
+    bool TakeNextBatch(Batch& batch) const;
+    void Play(Batch batch);
+    template <class Pass>
+    void ForEachLiveOperation(Batch batch, Pass pass);
+    void Clear();
+
+    World& world;
+    PoolMap addOperationPoolMap;
+    PoolMap removeOperationPoolMap;
+    std::vector<IOperationPool*> usedOperationPools;
+    ECSDynamicArray<EntityId> destroyedEntities;
+    ECSDynamicArray<ComponentOperation> componentOperations;
+    bool playingBack = false;
+};
+
+} // namespace Zorva::Ecs

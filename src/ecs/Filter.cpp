@@ -1,0 +1,56 @@
+#include "ecs/Filter.h"
+
+#include "ecs/Tag.h"
+
+namespace Zorva::Ecs {
+
+namespace {
+constinit ComponentMask cachedComponentMask;
+}
+
+void FilterExtensions::Init()
+{
+    cachedComponentMask = {};
+}
+
+Filter World::Q(int tag, ComponentMask* componentMask)
+{
+    return {*this, componentMask ? *componentMask : cachedComponentMask, tag};
+}
+
+Filter::Filter(World& world, ComponentMask& componentMask, int tag)
+    : componentMask(&componentMask), world(&world), tag(tag)
+{
+    componentMask.excludeComponentSet.ClearAll();
+    componentMask.includeComponentSet.ClearAll();
+    if (tag != 0)
+        Include<TagComp>();
+}
+
+int Filter::NumberOfEntities() const
+{
+    int total = 0;
+    for (const Archetype* archetype : GetQuery().archetypes)
+    {
+        const int count = archetype->entities.numberOfItems;
+        if (tag == 0)
+            total += count;
+        else
+            for (int i = 0; (i = FindTagged(*archetype, tag, i, count)) < count; ++i)
+                ++total;
+    }
+    return total;
+}
+
+Filter::Place Filter::FindFirst() const
+{
+    for (const Archetype* archetype : GetQuery().archetypes)
+    {
+        const int count = archetype->entities.numberOfItems;
+        if (const int idx = FindTagged(*archetype, tag, 0, count); idx < count)
+            return {archetype, idx};
+    }
+    return {};
+}
+
+} // namespace Zorva::Ecs

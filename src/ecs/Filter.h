@@ -1,0 +1,115 @@
+#pragma once
+
+#include "ecs/QueryCursor.h"
+#include "ecs/World.h"
+
+#include <type_traits>
+
+namespace Zorva::Ecs {
+
+/// Selects entities by the components they hold and lack, and by tag.
+///
+/// All filters write into one shared mask, which the next `Q` clears. So build and consume a filter in one chained
+/// expression, and never keep one. A loop that is running is safe: its body may start filters of its own.
+class Filter
+{
+public:
+    /// Every operation on this one is a `NullReferenceError`.
+    Filter() = default;
+
+    /// Clears the mask. Tag 0 is no tag.
+    Filter(World& world, ComponentMask& componentMask, int tag);
+
+    template <Component... Components>
+    Filter Include() const
+    {
+        (Mask().IncludeComponent(ComponentInfo<Components>::Id()), ...);
+        return *this;
+    }
+
+    template <Component... Components>
+    Filter Exclude() const
+    {
+        (Mask().ExcludeComponent(ComponentInfo<Components>::Id()), ...);
+        return *this;
+    }
+
+    /// Includes the types and calls `body(Components&...)` or `body(Entity, Components&...)` for each entity, oldest
+    /// archetype first. The world is locked meanwhile. Entities that the body creates are not visited, and those that
+    /// it destroys still are.
+    template <Component... Components, class Body>
+    Filter For(Body&& body) const
+    {
+        Include<Components...>();
+        QueryCursor run(GetQuery(), tag);
+        world->LockComponentOperations();
+        try
+        {
+            while (run.Next())
+                Visit(body, *run.archetype, run.first, run.end - run.first,
+                      &(*run.archetype->GetComponentPool<Components>())[run.first]...);
+        }
+        catch (...)
+        {
+            world->UnlockComponentOperation();
+            throw;
+        }
+        world->UnlockComponentOperation();
+        return *this;
+    }
+
+    /// Includes the type and refers to the first entity's component. The reference is empty if there is no entity.
+    template <Component Component1>
+    ComponentRef<Component1> Singleton() const
+    {
+        const auto [archetype, idx] = Include<Component1>().FindFirst();
+        return {archetype ? archetype->template GetComponentPool<Component1>() : nullptr, idx};
+    }
+
+    int NumberOfEntities() const;
+    bool IsEmpty() const { return FindFirst().archetype == nullptr; }
+
+    /// This does not include C: do that first, or every selected entity is visited.
+    template <Component C>
+    void RemoveComponentAll() const
+    {
+        For([](Entity entity) { entity.RemoveComponent<C>(); });
+    }
+
+private:
+    struct Place
+    {
+        const Archetype* archetype = nullptr;
+        int idx = 0;
+    };
+
+    template <class Body, class... Components>
+    static void Visit(Body& body, const Archetype& archetype, int first, int count, Components*... components)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            // The body may grow the entity list, so it gets a copy that is looked up afresh. Chunks never move.
+            if constexpr (std::is_invocable_v<Body&, Entity, Components&...>)
+                body(Entity(archetype.entities[first + i]), components[i]...);
+            else
+                body(components[i]...);
+        }
+    }
+
+    ComponentMask& Mask() const { return Require(componentMask, "the filter's mask"); }
+    Query& GetQuery() const { return Require(world, "the filter's world").GetQuery(Mask()); }
+    Place FindFirst() const;
+
+    ComponentMask* componentMask = nullptr;
+    World* world = nullptr;
+    int tag = 0;
+};
+
+namespace FilterExtensions {
+
+/// A start-up hook: forgets the shared mask.
+void Init();
+
+} // namespace FilterExtensions
+
+} // namespace Zorva::Ecs

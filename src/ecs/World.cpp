@@ -1,0 +1,88 @@
+#include "ecs/World.h"
+
+#include "base/Describe.h"
+#include "ecs/ComponentIdManager.h"
+
+#include <fmt/format.h>
+
+#include <deque>
+
+namespace Zorva::Ecs {
+
+namespace {
+
+constexpr int SlotsPerFreeIndex = 4;
+
+/// A cell is never freed or reused, since a handle may look at it at any later time. That costs a pointer a level.
+World*& NewCell(World* world)
+{
+    static auto& cells = *new std::deque<World*>();
+    return cells.emplace_back(world);
+}
+
+} // namespace
+
+World::World(int entityCapacity)
+    : entityDataList(entityCapacity, entityCapacity / SlotsPerFreeIndex),
+      entityCommandBuffer(*this),
+      cell(NewCell(this))
+{
+    ComponentIdManager::Init();
+}
+
+World::~World()
+{
+    cell = nullptr;
+}
+
+Archetype& World::CreateArchetype(const BitSet& componentBitSet)
+{
+    bool newArchetypeGenerated = false;
+    Archetype& archetype = archetypeMap.GetArchetype(componentBitSet, newArchetypeGenerated);
+    if (newArchetypeGenerated)
+        UpdateQueries(archetype);
+    return archetype;
+}
+
+void World::UpdateQueries(Archetype& newArchetype)
+{
+    for (const auto& query : queries)
+        if (query->componentMask.IsCompatible(newArchetype.componentBitSet))
+            query->AddArchetype(newArchetype);
+}
+
+Query& World::GetQuery(const ComponentMask& componentMaskRef)
+{
+    const auto found = queryMap.find(componentMaskRef);
+    return found != queryMap.end() ? *found->second : CreateQuery(componentMaskRef);
+}
+
+Query& World::CreateQuery(const ComponentMask& componentMask)
+{
+    Query& query = *queries.emplace_back(std::make_unique<Query>(Query{componentMask}));
+    queryMap.emplace(componentMask, &query);
+    for (const auto& archetype : archetypeMap.archetypes)
+        if (componentMask.IsCompatible(archetype->componentBitSet))
+            query.AddArchetype(*archetype);
+    return query;
+}
+
+void World::AddInjection(const std::type_info& type, std::shared_ptr<void> value)
+{
+    if (!injections.try_emplace(type, std::move(value)).second)
+        throw DuplicateKeyError(SimpleName(type) + " was injected twice");
+}
+
+void* World::FindInjection(const std::type_info& type) const
+{
+    const auto found = injections.find(type);
+    return found != injections.end() ? found->second.get() : nullptr;
+}
+
+void World::ThrowMissingComponent(EntityId entity, int componentId)
+{
+    throw NullReferenceError(fmt::format("Entity {},{} has no {}", entity.idx, entity.generationId,
+                                         SimpleName(*ComponentIdManager::GetComponentType(componentId).type)));
+}
+
+} // namespace Zorva::Ecs

@@ -1,0 +1,191 @@
+#pragma once
+
+#include "ecs/ArchetypeMap.h"
+#include "ecs/EntityCommandBuffer.h"
+#include "ecs/EntityDataList.h"
+#include "ecs/Query.h"
+
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace Zorva::Ecs {
+
+class Filter;
+
+/// The entities of one level. Main thread only.
+///
+/// While a loop runs the world is locked: adding, removing and destroying are recorded, and happen when the outermost
+/// loop ends. Until then reads do not see them. Everything else acts at once.
+class World
+{
+public:
+    /// The capacity is only a start, and at least 4.
+    explicit World(int entityCapacity = 64);
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    /// No hook runs. Handles that outlive the world are not alive.
+    ~World();
+
+    Entity CreateEntity();
+
+    /// The component is there at once, also in a loop. Its assign hook does not run.
+    template <Component Component1>
+    Entity CreateEntity(Component1 component1)
+    {
+        const int componentId = ComponentInfo<Component1>::Id();
+        const Entity entity = CreateEntity();
+        Attach(entity.id, componentId);
+        GetComponent<Component1>(entity.id) = std::move(component1);
+        return entity;
+    }
+
+    void DestroyEntity(EntityId entityId);
+    bool IsEntityAlive(EntityId entity) const { return entityDataList[entity.idx].generationId == entity.generationId; }
+
+    /// Overwrites a component that the entity holds already.
+    template <Component T>
+    void AddComponent(EntityId entityId, T componentValue)
+    {
+        if (IsLocked())
+            entityCommandBuffer.AddComponent(entityId, std::move(componentValue));
+        else if (IsEntityAlive(entityId))
+        {
+            const bool newComponent = Attach(entityId, ComponentInfo<T>::Id());
+            StoreComponent(entityDataList[entityId.idx], std::move(componentValue), newComponent);
+        }
+    }
+
+    template <Component T>
+    void RemoveComponent(EntityId entityId)
+    {
+        RemoveComponent(entityId, ComponentInfo<T>::Id());
+    }
+
+    /// A `NullReferenceError` if the entity lacks it. Use the reference at once: after a structural change in the
+    /// entity's archetype it may be another entity's value.
+    template <Component T>
+    T& GetComponent(EntityId entity) const
+    {
+        const EntityData& slot = entityDataList[entity.idx];
+        ComponentPool<T>* pool = slot.archetype ? slot.archetype->GetComponentPool<T>() : nullptr;
+        if (!pool) [[unlikely]]
+            ThrowMissingComponent(entity, ComponentInfo<T>::Id());
+        return (*pool)[slot.archetypeIdx];
+    }
+
+    template <Component T>
+    bool HasComponent(EntityId entity) const
+    {
+        return entityDataList[entity.idx].componentBitSet.IsBitSet(ComponentInfo<T>::Id());
+    }
+
+    /// Starts a filter, in the shared mask unless it is given one of its own.
+    Filter Q(int tag = 0, ComponentMask* componentMask = nullptr);
+
+    /// Keeps `value` alive under exactly the type T. A second one is a `DuplicateKeyError`.
+    template <class T>
+    void Inject(std::shared_ptr<T> value)
+    {
+        AddInjection(typeid(T), std::move(value));
+    }
+
+    /// The same without ownership: the object must live for as long as systems run.
+    template <class T>
+    void Inject(T* borrowed)
+    {
+        AddInjection(typeid(T), std::shared_ptr<void>(std::shared_ptr<void>(), borrowed));
+    }
+
+    /// Null if nothing was injected under exactly this type.
+    template <class T>
+    T* GetInjection() const
+    {
+        return static_cast<T*>(FindInjection(typeid(T)));
+    }
+
+    void LockComponentOperations() { ++componentOperationLock; }
+
+    /// The last unlock plays the recorded changes back, so it can throw: never call it from a destructor.
+    void UnlockComponentOperation()
+    {
+        if (--componentOperationLock == 0)
+            entityCommandBuffer.ExecuteOperations();
+    }
+
+    bool IsLocked() const { return componentOperationLock > 0; }
+
+    /// The archetype of that set, made and announced to the queries if it is missing. It moves no entity.
+    Archetype& CreateArchetype(const BitSet& componentBitSet);
+
+    /// Moves a live entity at once, whatever the lock. Components in both sets keep their values, dropped ones are
+    /// reset, and the caller writes the new ones.
+    void ChangeArchetype(EntityId entityId, Archetype& newArchetype);
+
+    void UpdateQueries(Archetype& newArchetype);
+    Query& GetQuery(const ComponentMask& componentMaskRef);
+
+    /// Open to code that builds a fresh entity's whole set in its slot and then places it with one move.
+    EntityDataList entityDataList;
+    ArchetypeMap archetypeMap;
+
+private:
+    friend class WorldRef;
+
+    struct ResetInProgress
+    {
+        bool operator==(const ResetInProgress&) const = default;
+
+        EntityId entityId;
+        int componentId;
+    };
+
+    /// Makes room for a component and returns whether it is new to the entity.
+    bool Attach(EntityId entityId, int componentId);
+    void RemoveComponent(EntityId entityId, int componentId);
+    void RunResetHooks(EntityId entityId, const BitSet& kept);
+    void RunResetHook(EntityId entityId, int componentId);
+    void LeaveArchetype(const EntityData& slot);
+    Query& CreateQuery(const ComponentMask& componentMask);
+    void AddInjection(const std::type_info& type, std::shared_ptr<void> value);
+    void* FindInjection(const std::type_info& type) const;
+    [[noreturn]] static void ThrowMissingComponent(EntityId entity, int componentId);
+
+    std::vector<std::unique_ptr<Query>> queries;
+    EntityCommandBuffer entityCommandBuffer;
+    std::unordered_map<ComponentMask, Query*> queryMap;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> injections;
+    std::vector<ResetInProgress> resetsInProgress;
+    int componentOperationLock = 0;
+    /// What handles point at.
+    World*& cell;
+};
+
+inline WorldRef::WorldRef(World* world) : cell(world ? &world->cell : &NoWorld) {}
+
+template <Component T>
+void Entity::AddComponent(T componentValue) const
+{
+    world->AddComponent(id, std::move(componentValue));
+}
+
+template <Component T>
+void Entity::RemoveComponent() const
+{
+    world->RemoveComponent<T>(id);
+}
+
+template <Component T>
+T& Entity::GetComponent() const
+{
+    return world->GetComponent<T>(id);
+}
+
+template <Component T>
+bool Entity::HasComponent() const
+{
+    return world->HasComponent<T>(id);
+}
+
+} // namespace Zorva::Ecs
