@@ -1,0 +1,131 @@
+#include "engine/Engine.h"
+
+#include "engine/content/Registry.h"
+#include "engine/content/Scenes.h"
+#include "engine/device/Application.h"
+#include "engine/device/Input.h"
+#include "engine/device/Screen.h"
+#include "engine/device/Window.h"
+#include "engine/math/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/Stage.h"
+#include "engine/scene/Time.h"
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+namespace Kelvo {
+
+/// A part may use those above it from its constructor and destructor.
+struct Engine::Parts
+{
+    explicit Parts(EngineOptions engineOptions) : options(std::move(engineOptions)) {}
+    ~Parts() { stage.Clear(); }
+
+    EngineOptions options;
+    Time time;
+    Random random{options.seed ? *options.seed : std::random_device()()};
+    Input input;
+    Screen screen{options.windowSize};
+    std::unique_ptr<Window> window = options.headless ? nullptr : std::make_unique<Window>(options);
+
+    Registry registry;
+    Content content{options.contentFolders};
+    Application application{options, LoadSettings<ApplicationSettings>("Application")};
+    Layers layers{LoadSettings<LayerSettings>("Layers")};
+
+    Stage stage;
+    Scenes scenes{options.repeatable};
+};
+
+namespace {
+
+void RegisterOwnClasses(Registry& registry)
+{
+    registry.Classes<Camera>();
+}
+
+std::string FirstScene(const EngineOptions& options)
+{
+    if (!options.firstScene && Application::Settings().firstScene.empty())
+        Place{.file = "settings/Application.json"}.Fail("firstScene", "the file is missing or names no scene");
+    return options.firstScene.value_or(Application::Settings().firstScene);
+}
+
+} // namespace
+
+Engine::Engine(const EngineOptions& options, const std::function<void(Registry&)>& registerPackages)
+    : parts(std::make_unique<Parts>(options))
+{
+    RegisterOwnClasses(parts->registry);
+    registerPackages(parts->registry);
+
+    parts->registry.beforeFirstScene.Raise();
+    if (std::string scene = FirstScene(options); !scene.empty())
+        Scenes::Load(std::move(scene));
+    parts->scenes.Update();
+    parts->registry.afterFirstScene.Raise();
+}
+
+Engine::~Engine()
+{
+    parts->stage.AnnounceQuit();
+}
+
+void Engine::Step(float seconds, Drawing drawing)
+{
+    Parts& the = *parts;
+    the.time.BeginFrame(seconds);
+    if (the.window)
+        the.window->PollEvents();
+    the.input.BeginFrame();
+
+    the.stage.RunStartHooks();
+    while (the.time.TakePhysicsStep())
+    {
+        the.stage.RunPhysicsStepHooks();
+    }
+
+    the.stage.RunFrameHooks();
+    the.stage.RunAfterFrameHooks();
+
+    if (the.window && (drawing == Drawing::Draw || !screenshotFile.empty()))
+        Draw();
+
+    the.stage.DestroyDoomed();
+    the.scenes.Update();
+}
+
+void Engine::Draw()
+{
+    if (!screenshotFile.empty())
+        parts->window->SavePicture(std::exchange(screenshotFile, {}));
+    parts->window->Present();
+}
+
+void Engine::RunInRealTime(const std::function<bool()>& goOn)
+{
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point previous = Clock::now();
+    Clock::time_point due = previous;
+    while (!Application::IsQuitting() && goOn())
+    {
+        const Clock::time_point now = Clock::now();
+        Step(std::chrono::duration<float>(now - std::exchange(previous, now)).count());
+
+        // A swap may not wait for the display. Time that was lost is not made up for with a burst of frames.
+        due = std::max(due + Clock::duration(std::chrono::seconds(1)) / Application::TargetFrameRate(), Clock::now());
+        std::this_thread::sleep_until(due);
+    }
+}
+
+void Engine::RequestScreenshot(std::filesystem::path file)
+{
+    if (!parts->window)
+        throw Zorva::InvalidOperationError("A screenshot takes a window");
+    screenshotFile = std::move(file);
+}
+
+} // namespace Kelvo

@@ -1,0 +1,210 @@
+#include "engine/device/Window.h"
+
+#include "engine/device/Application.h"
+#include "engine/device/Input.h"
+#include "engine/device/Screen.h"
+#include "engine/scene/Stage.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <SDL_image.h>
+
+namespace Kelvo {
+namespace {
+
+/// Leaves room for the title bar and the desktop's panels.
+constexpr float LargestShareOfDisplay = 0.9f;
+
+/// Displays that do not know their size report densities that would make aiming crawl or race.
+constexpr float LowestLikelyDensity = 60;
+constexpr float HighestLikelyDensity = 700;
+
+bool IsOffscreen(std::string_view driver)
+{
+    return driver == "offscreen" || driver == "dummy";
+}
+
+Int2 FitToDisplay(Int2 size)
+{
+    SDL_Rect usable;
+    if (IsOffscreen(SDL_GetCurrentVideoDriver()) || SDL_GetDisplayUsableBounds(0, &usable) != 0)
+        return size;
+    const Vec2 room = Vec2(usable.w, usable.h) * LargestShareOfDisplay / Vec2(size);
+    return Vec2(size) * std::min({room.x, room.y, 1.0f});
+}
+
+SDL_Window* Open(const EngineOptions& options)
+{
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+
+    const Int2 size = options.shrinkToFitDisplay ? FitToDisplay(options.windowSize) : options.windowSize;
+    return SDL_CreateWindow(options.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                            SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+/// From a share of the window, measured from its top left.
+Vec2 ToPixels(Vec2 share)
+{
+    return Vec2(share.x, 1 - share.y) * Vec2(Screen::Size());
+}
+
+void PostTouch(const SDL_TouchFingerEvent& finger, PointerAction action)
+{
+    Input::Current().PostTouch(finger.fingerId, action, ToPixels({finger.x, finger.y}));
+}
+
+void CancelTouches()
+{
+    for (const Touch& touch : Input::Touches())
+        Input::Current().PostTouch(touch.deviceFinger, PointerAction::Cancel, touch.position);
+}
+
+} // namespace
+
+Window::Video::Video()
+{
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw DisplayError(SDL_GetError());
+
+    // Without a display SDL quietly settles for a window that nobody can see.
+    const char* wanted = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (IsOffscreen(SDL_GetCurrentVideoDriver()) && !(wanted && *wanted))
+    {
+        SDL_Quit();
+        throw DisplayError("there is no display");
+    }
+}
+
+Window::Video::~Video()
+{
+    SDL_Quit();
+}
+
+Window::Window(const EngineOptions& options)
+    : takesTouches(options.mobile),
+      window(Open(options), SDL_DestroyWindow),
+      context(window ? SDL_GL_CreateContext(window.get()) : nullptr, SDL_GL_DeleteContext)
+{
+    if (!context)
+        throw DisplayError(SDL_GetError());
+
+    // Either device stands in for the other, and only one kind is passed on, so nothing is clicked twice.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, takesTouches ? "1" : "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, takesTouches ? "0" : "1");
+    SDL_StopTextInput();
+    SDL_GL_SetSwapInterval(options.repeatable ? 0 : 1);
+    Measure();
+}
+
+void Window::PollEvents()
+{
+    for (SDL_Event event; SDL_PollEvent(&event);)
+        Handle(event);
+}
+
+void Window::Handle(const SDL_Event& event)
+{
+    const auto postMouse = [&](PointerAction action, int x, int y) {
+        if (!takesTouches)
+            Input::Current().PostMouse(action, ToPixels((Vec2(x, y) + 0.5f) / sizeInPoints));
+    };
+
+    switch (event.type)
+    {
+    case SDL_MOUSEMOTION:
+        return postMouse(PointerAction::Move, event.motion.x, event.motion.y);
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT)
+            postMouse(event.button.state ? PointerAction::Press : PointerAction::Release, event.button.x,
+                      event.button.y);
+        return;
+    case SDL_FINGERDOWN:
+        if (takesTouches)
+            PostTouch(event.tfinger, PointerAction::Press);
+        return;
+    case SDL_FINGERMOTION:
+        return PostTouch(event.tfinger, PointerAction::Move);
+    case SDL_FINGERUP:
+        return PostTouch(event.tfinger, PointerAction::Release);
+    case SDL_KEYDOWN:
+        if (const SDL_Keycode key = event.key.keysym.sym; !event.key.repeat && key >= SDLK_a && key <= SDLK_z)
+            Input::Current().PostKey(static_cast<Key>(key - SDLK_a));
+        return;
+    case SDL_WINDOWEVENT:
+        return HandleWindowEvent(event.window.event);
+    case SDL_QUIT:
+        return Application::Quit();
+    }
+}
+
+void Window::HandleWindowEvent(int kind)
+{
+    switch (kind)
+    {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+        return Measure();
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        return Stage::Current().AnnounceFocus(true);
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        CancelTouches();
+        return Stage::Current().AnnounceFocus(false);
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED:
+        if (const bool minimized = kind == SDL_WINDOWEVENT_MINIMIZED; std::exchange(paused, minimized) != minimized)
+            Stage::Current().AnnouncePause(paused);
+        return;
+    }
+}
+
+void Window::Measure()
+{
+    Int2 points;
+    Int2 pixels;
+    SDL_GetWindowSize(window.get(), &points.x, &points.y);
+    SDL_GL_GetDrawableSize(window.get(), &pixels.x, &pixels.y);
+    sizeInPoints = glm::max(points, 1);
+    Screen::Current().Resize(pixels);
+
+    float density = 0;
+    const bool known = SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window.get()), nullptr, &density, nullptr) == 0;
+    Screen::Current().SetDotsPerInch(
+        known && density >= LowestLikelyDensity && density <= HighestLikelyDensity ? density : 0);
+}
+
+void Window::SavePicture(const std::filesystem::path& file) const
+{
+    const Int2 size = Screen::Size();
+    const int pitch = size.x * 4;
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(pitch) * size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    const auto row = [&](int y) { return pixels.begin() + static_cast<std::ptrdiff_t>(pitch) * y; };
+    for (int y = 0; y < size.y / 2; ++y)
+        std::swap_ranges(row(y), row(y + 1), row(size.y - 1 - y));
+
+    using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+    const Surface drawn(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size.x, size.y, 32, pitch, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    const Surface opaque(SDL_ConvertSurfaceFormat(drawn.get(), SDL_PIXELFORMAT_RGB24, 0), SDL_FreeSurface);
+    if (!opaque || IMG_SavePNG(opaque.get(), file.c_str()) != 0)
+        throw Zorva::IoError("Cannot write " + file.string() + ": " + SDL_GetError());
+}
+
+void Window::Present()
+{
+    SDL_GL_SwapWindow(window.get());
+}
+
+} // namespace Kelvo

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "base/Errors.h"
+#include "engine/EngineOptions.h"
+
+#include <memory>
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace Kelvo {
+
+/// There is no display, or it cannot give an OpenGL ES 3 context.
+class DisplayError : public Zorva::Error
+{
+public:
+    using Error::Error;
+};
+
+/// A resizable window whose OpenGL ES 3 context is current for as long as it lives.
+class Window
+{
+public:
+    explicit Window(const EngineOptions& options);
+
+    /// Hands what has happened to `Input`, `Screen`, `Application` and the behaviours.
+    void PollEvents();
+
+    /// Writes what has been drawn since the last `Present` as a PNG.
+    void SavePicture(const std::filesystem::path& file) const;
+    void Present();
+
+private:
+    struct Video
+    {
+        Video();
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+        ~Video();
+    };
+
+    void Handle(const SDL_Event& event);
+    void HandleWindowEvent(int kind);
+    void Measure();
+
+    bool takesTouches;
+    Video video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
+    std::unique_ptr<void, void (*)(void*)> context;
+    /// Events come in the window's points, which are larger than pixels on a dense screen.
+    Vec2 sizeInPoints{1};
+    bool paused = false;
+};
+
+} // namespace Kelvo

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/math/Math.h"
+#include "engine/scene/Behaviour.h"
+
+namespace Kelvo {
+
+enum class ForceMode
+{
+    /// Over the next physics step, against the body's mass.
+    Force,
+    /// Over the next physics step, whatever the mass.
+    Acceleration,
+    /// At once, against the mass.
+    Impulse,
+    /// At once, whatever the mass.
+    VelocityChange,
+};
+
+/// A rigid body, made of the colliders on its object and below it; it may have none. Writing its transform moves it
+/// at once and keeps its velocity. Without drag it follows velocity += gravity * step, position += velocity * step
+/// exactly, which the aim preview relies on.
+class Body : public Behaviour
+{
+public:
+    /// A kinematic body follows its transform, is at rest, and ignores pushes and velocities that it is given.
+    bool IsKinematic() const;
+    void SetKinematic(bool makeKinematic);
+
+    /// Where the simulation has it. The transform of a moving body trails this by up to a step, to look smooth.
+    Vec3 Position() const;
+
+    Vec3 Velocity() const;
+    void SetVelocity(const Vec3& newVelocity);
+    float Drag() const;
+
+    void AddForce(const Vec3& force, ForceMode mode);
+    void AddForceAt(const Vec3& force, const Vec3& worldPoint, ForceMode mode);
+
+    int ExecutionOrder() const override { return EngineOrder; }
+};
+
+} // namespace Kelvo
