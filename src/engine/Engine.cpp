@@ -7,6 +7,7 @@
 #include "engine/device/Screen.h"
 #include "engine/device/Window.h"
 #include "engine/math/Random.h"
+#include "engine/physics/Register.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Stage.h"
@@ -45,6 +46,7 @@ namespace {
 void RegisterOwnClasses(Registry& registry)
 {
     registry.Classes<Camera>();
+    RegisterPhysics(registry);
 }
 
 std::string FirstScene(const EngineOptions& options)

@@ -24,7 +24,7 @@ class Body : public Behaviour
 {
 public:
     /// A kinematic body follows its transform, is at rest, and ignores pushes and velocities that it is given.
-    bool IsKinematic() const;
+    bool IsKinematic() const { return kinematic; }
     void SetKinematic(bool makeKinematic);
 
     /// Where the simulation has it. The transform of a moving body trails this by up to a step, to look smooth.
@@ -32,12 +32,24 @@ public:
 
     Vec3 Velocity() const;
     void SetVelocity(const Vec3& newVelocity);
-    float Drag() const;
+    float Drag() const { return drag; }
 
     void AddForce(const Vec3& force, ForceMode mode);
     void AddForceAt(const Vec3& force, const Vec3& worldPoint, ForceMode mode);
 
     int ExecutionOrder() const override { return EngineOrder; }
+
+private:
+    void OnContentLoaded() override;
+
+    float mass = 1;
+    bool kinematic = false;
+    bool gravity = true;
+    /// The share of its speed, and of its spin, that it loses in a second at the rate of the moment.
+    float drag = 0;
+    float angularDrag = 0.05f;
+
+    BOOST_DESCRIBE_CLASS(Body, (), (), (), (mass, kinematic, gravity, drag, angularDrag))
 };
 
 } // namespace Kelvo
