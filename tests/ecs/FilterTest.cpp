@@ -1,0 +1,130 @@
+#include "ecs/EcsFixture.h"
+#include "support/AllocationCounter.h"
+
+namespace Zorva::Ecs {
+namespace {
+
+using Filters = EcsFixture;
+
+TEST_F(Filters, VisitOldestArchetypeFirstAndThenByIndex)
+{
+    EXPECT_TRUE(world.Q().Include<NumberComp>().IsEmpty());
+    Make(1, MarkComp());
+    Make(2, ListComp());
+    const Entity first = Make(3);
+    Make(4);
+    Make(5);
+    first.Destroy();
+
+    EXPECT_THAT(Numbers(world.Q()), ElementsAre(5, 4, 1, 2));
+    EXPECT_THAT(Numbers(world.Q().Exclude<MarkComp, ListComp>()), ElementsAre(5, 4));
+    EXPECT_THAT(Numbers(world.Q().Include<MarkComp>().Exclude<MarkComp>()), IsEmpty());
+}
+
+TEST_F(Filters, AnEmptyFilterSeesStrippedEntitiesButNotFreshOnes)
+{
+    world.CreateEntity();
+    Make(1).RemoveComponent<NumberComp>();
+    EXPECT_EQ(world.Q().NumberOfEntities(), 1);
+}
+
+TEST_F(Filters, EveryOperationHonoursTheTag)
+{
+    const int red = Tag::Hash("red");
+    const int blue = Tag::Hash("blue");
+    Make(0);
+    Make(1, TagComp{.tagHash = blue});
+    EXPECT_TRUE(world.Q(red).IsEmpty());
+    EXPECT_FALSE(world.Q(red).Singleton<NumberComp>());
+
+    for (int i = 2; i < 200; ++i)
+        Make(i, MarkComp(), TagComp{.tagHash = i % 65 == 0 ? red : blue});
+    EXPECT_THAT(Numbers(world.Q(red)), ElementsAre(65, 130, 195));
+    EXPECT_EQ(world.Q(red).NumberOfEntities(), 3);
+    EXPECT_FALSE(world.Q(red).IsEmpty());
+    EXPECT_EQ(world.Q(red).Singleton<NumberComp>().ref1().value, 65);
+
+    world.Q(blue).RemoveComponentAll<MarkComp>();
+    EXPECT_THAT(Numbers(world.Q().Include<MarkComp>()), testing::UnorderedElementsAre(65, 130, 195));
+}
+
+TEST_F(Filters, ASingletonNamesASlot)
+{
+    EXPECT_THROW(world.Q().Singleton<NumberComp>().ref1(), NullReferenceError);
+    const Entity first = Make(1, MarkComp());
+    Make(2, MarkComp());
+    const auto singleton = world.Q().Singleton<NumberComp>();
+    EXPECT_EQ(singleton.ref1().value, 1);
+    first.Destroy();
+    EXPECT_EQ(singleton.ref1().value, 2);
+}
+
+TEST_F(Filters, TheNextFilterTakesOverTheSharedMask)
+{
+    Make(1, MarkComp());
+    Make(2, ListComp());
+    ComponentMask own;
+    const Filter shared = world.Q().Include<MarkComp>();
+    const Filter separate = world.Q(0, &own).Include<MarkComp>();
+    world.Q().Include<ListComp>();
+
+    EXPECT_THAT(Numbers(shared), ElementsAre(2));
+    EXPECT_THAT(Numbers(separate), ElementsAre(1));
+    EXPECT_THROW(Filter().Include<MarkComp>(), NullReferenceError);
+    EXPECT_THROW(Filter().For([](Entity) {}), NullReferenceError);
+}
+
+TEST_F(Filters, ABodyKeepsItsReferencesWhileItCreatesEntities)
+{
+    Make(1);
+    Make(2);
+    int visits = 0;
+    world.Q().For<NumberComp>([&](const Entity& entity, NumberComp& number) {
+        for (int i = 0; i < 500; ++i)
+            Make(0);
+        EXPECT_EQ(&entity.GetComponent<NumberComp>(), &number);
+        EXPECT_EQ(number.value, ++visits);
+        EXPECT_EQ(world.Q().NumberOfEntities(), 2 + 500 * visits);
+    });
+    EXPECT_EQ(visits, 2);
+}
+
+TEST_F(Filters, AFailingBodyUnlocksAndItsChangesAreApplied)
+{
+    for (int i = 1; i <= 5; ++i)
+        Make(i);
+    const auto markUpToThird = [](Entity entity, const NumberComp& number) {
+        entity.AddComponent<MarkComp>();
+        if (number.value == 3)
+            throw IoError("body");
+    };
+    EXPECT_THROW(world.Q().For<NumberComp>(markUpToThird), IoError);
+    EXPECT_FALSE(world.IsLocked());
+    EXPECT_THAT(Numbers(world.Q().Include<MarkComp>()), ElementsAre(1, 2, 3));
+}
+
+TEST_F(Filters, ASteadyFrameAllocatesNothing)
+{
+    for (int i = 0; i < 2000; ++i)
+        Make(i, ListComp{.values = {i}}, TagComp{.tagHash = Tag::Hash("a tag with a long name")});
+    const auto frame = [&] {
+        world.Q().For<NumberComp, ListComp>([](Entity entity, NumberComp&, ListComp&) {
+            entity.AddComponent<MarkComp>();
+            entity.AddComponent<OwnerComp>();
+        });
+        world.Q().Include<MarkComp>().RemoveComponentAll<MarkComp>();
+        world.Q(Tag::Hash("a tag with a long name")).RemoveComponentAll<OwnerComp>();
+        world.Q().Singleton<NumberComp>().ref1().value = world.Q().NumberOfEntities();
+    };
+
+    const Testing::AllocationCounter warmUp;
+    frame();
+    ASSERT_GT(warmUp.Count(), 0u);
+
+    const Testing::AllocationCounter steady;
+    frame();
+    EXPECT_EQ(steady.Count(), 0u);
+}
+
+} // namespace
+} // namespace Zorva::Ecs

@@ -1,0 +1,163 @@
+#include "ecs/EcsFixture.h"
+
+#include <map>
+#include <optional>
+#include <random>
+#include <set>
+
+namespace Zorva::Ecs {
+namespace {
+
+/// Plays random changes against both the world and a plain map, which defers its own while a loop runs.
+class RandomPlay : public EcsFixture
+{
+protected:
+    /// Entities go by their position in `handles`, which keeps the stale ones too.
+    using Name = std::size_t;
+
+    struct Record
+    {
+        std::optional<int> number;
+        std::optional<int> list;
+        std::optional<int> owner;
+    };
+    using Field = std::optional<int> Record::*;
+
+    void Step()
+    {
+        const int roll = Roll(1000);
+        if (roll < 200 || handles.empty())
+            Create();
+        else if (roll < 350)
+            Destroy(Pick());
+        else if (roll < 995)
+            Change(Pick(), roll < 800 ? std::optional(Roll(1000)) : std::nullopt);
+        else if (depth < 3)
+            Loop();
+    }
+
+    void ExpectAgreement()
+    {
+        for (Name name = 0; name < handles.size(); ++name)
+        {
+            ASSERT_EQ(handles[name].IsAlive(), model.contains(name));
+            if (model.contains(name))
+                ExpectSame(handles[name], model[name]);
+        }
+    }
+
+    int deepest = 0;
+    std::map<Name, Record> model;
+
+private:
+    int Roll(std::size_t sides) { return static_cast<int>(random() % sides); }
+
+    /// Half of the picks are recent, so that the operations of one batch collide.
+    Name Pick() { return handles.size() - 1 - Roll(Roll(2) ? handles.size() : std::min<Name>(handles.size(), 8)); }
+
+    void Create()
+    {
+        const std::optional<int> number = Roll(2) ? std::optional(Roll(1000)) : std::nullopt;
+        handles.push_back(number ? Make(*number) : world.CreateEntity());
+        names[handles.back()] = handles.size() - 1;
+        model[handles.size() - 1] = {.number = number};
+    }
+
+    void Destroy(Name name)
+    {
+        handles[name].Destroy();
+        Expect([this, name] { model.erase(name); });
+    }
+
+    void Change(Name name, std::optional<int> value)
+    {
+        const int number = value.value_or(0);
+        const int type = Roll(3);
+        if (type == 0)
+            Change(name, value, &Record::number, NumberComp{.value = number});
+        else if (type == 1)
+            Change(name, value, &Record::list, ListComp{.values = {number}});
+        else
+            Change(name, value, &Record::owner, OwnerComp{.owned = std::make_unique<int>(number)});
+    }
+
+    template <class T>
+    void Change(Name name, std::optional<int> value, Field field, T component)
+    {
+        value ? handles[name].AddComponent(std::move(component)) : handles[name].RemoveComponent<T>();
+        Expect([this, name, value, field] {
+            if (model.contains(name))
+                model[name].*field = value;
+        });
+    }
+
+    void Expect(std::function<void()> change) { depth > 0 ? deferred.push_back(change) : change(); }
+
+    /// Each depth has its own filter, since a nested loop over the same one would renew the outer snapshot.
+    void Loop()
+    {
+        const Field field = std::array{&Record::number, &Record::list, &Record::owner}[depth];
+        std::multiset<Name> expected;
+        for (const auto& [name, record] : model)
+            if (record.*field)
+                expected.insert(name);
+
+        std::multiset<Name> visited;
+        const auto body = [&](Entity entity, auto& component) {
+            visited.insert(names.at(entity));
+            if (Roll(depth == 1 ? 4 : 20) == 0)
+                Step();
+            EXPECT_EQ(ValueOf(component), model.at(names.at(entity)).*field);
+        };
+        deepest = std::max(deepest, ++depth);
+        if (depth == 1)
+            world.Q().For<NumberComp>(body);
+        else if (depth == 2)
+            world.Q().For<ListComp>(body);
+        else
+            world.Q().For<OwnerComp>(body);
+        EXPECT_EQ(visited, expected);
+
+        if (--depth == 0)
+            for (const auto& change : std::exchange(deferred, {}))
+                change();
+    }
+
+    static int ValueOf(const NumberComp& component) { return component.value; }
+    static int ValueOf(const ListComp& component) { return component.values.at(0); }
+    static int ValueOf(const OwnerComp& component) { return Require(component.owned, "the owned value"); }
+
+    template <class T>
+    static std::optional<int> Read(Entity entity)
+    {
+        return entity.HasComponent<T>() ? std::optional(ValueOf(entity.GetComponent<T>())) : std::nullopt;
+    }
+
+    static void ExpectSame(Entity entity, const Record& record)
+    {
+        EXPECT_EQ(Read<NumberComp>(entity), record.number);
+        EXPECT_EQ(Read<ListComp>(entity), record.list);
+        EXPECT_EQ(Read<OwnerComp>(entity), record.owner);
+    }
+
+    std::mt19937 random{20240607};
+    std::vector<Entity> handles;
+    std::unordered_map<Entity, Name> names;
+    std::vector<std::function<void()>> deferred;
+    int depth = 0;
+};
+
+TEST_F(RandomPlay, AgreesWithAPlainMap)
+{
+    for (int round = 0; round < 60 && !HasFailure(); ++round)
+    {
+        for (int step = 0; step < 200; ++step)
+            Step();
+        ExpectAgreement();
+    }
+    EXPECT_EQ(deepest, 3);
+    EXPECT_GT(model.size(), 10u * ChunkSize);
+}
+
+} // namespace
+} // namespace Zorva::Ecs

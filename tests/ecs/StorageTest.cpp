@@ -1,0 +1,152 @@
+#include "ecs/ComponentIdManager.h"
+#include "ecs/EcsFixture.h"
+
+namespace Zorva::Ecs {
+namespace {
+
+using Storage = EcsFixture;
+using Registry = EcsFixture;
+
+struct UnregisteredComp : IComponent
+{};
+
+template <int>
+struct FillerComp : IComponent
+{
+};
+
+BitSet SetOf(std::initializer_list<int> ids)
+{
+    BitSet set;
+    for (const int id : ids)
+        set.SetBit(id);
+    return set;
+}
+
+TEST_F(Storage, ChunksNeverMoveAndAreCheckedAgainstCapacity)
+{
+    ECSChunkArray<int> array(1);
+    const int* first = &array.Add();
+    EXPECT_NO_THROW(array[63]);
+    EXPECT_THROW(array[64], IndexError);
+    EXPECT_THROW(array[-1], IndexError);
+
+    for (int i = 1; i <= 130; ++i)
+        array.Add() = i;
+    EXPECT_EQ(&array[0], first);
+    EXPECT_EQ(array[130], 130);
+    EXPECT_EQ(array.Capacity(), 192);
+}
+
+TEST_F(Storage, DynamicArrayDoublesAndHandsOldContentBack)
+{
+    ECSDynamicArray<int> array(32);
+    for (int i = 0; i < 33; ++i)
+        array.Add() = i + 1;
+    EXPECT_EQ(array.Capacity(), 64);
+    EXPECT_THROW(array[64], IndexError);
+
+    array.numberOfItems = 0;
+    EXPECT_EQ(array.Add(), 1);
+    EXPECT_THROW(World(3), ArgumentError);
+}
+
+TEST_F(Storage, PoolFillsAHoleWithItsLastValue)
+{
+    ComponentPool<HookedComp> pool;
+    for (int i = 0; i < 10; ++i)
+        pool.components.Add().value = i;
+    pool.SwapAndRemove(3);
+    EXPECT_THAT(hookCalls, ElementsAre("reset 3"));
+    EXPECT_EQ(pool[3].value, 9);
+    EXPECT_EQ(pool[9].value, 0);
+    EXPECT_EQ(pool.components.numberOfItems, 9);
+
+    ComponentPool<NumberComp> otherType;
+    EXPECT_THROW(pool.CopyComponentData(otherType, 0, 3), CastError);
+}
+
+TEST_F(Storage, SetsAndMasksSpanAllWords)
+{
+    EXPECT_THAT(SetOf({40, 3, 127, 64}).Iterate(), ElementsAre(3, 40, 64, 127));
+    EXPECT_EQ(SetOf({40, 3, 127}).NumberOfSetBits(), 3);
+    EXPECT_THROW(SetOf({128}), IndexError);
+    EXPECT_THROW(SetOf({-1}), IndexError);
+
+    const ComponentMask mask{SetOf({1, 100}), SetOf({70})};
+    EXPECT_TRUE(mask.IsCompatible(SetOf({1, 6, 100})));
+    EXPECT_FALSE(mask.IsCompatible(SetOf({1, 4})));
+    EXPECT_FALSE(mask.IsCompatible(SetOf({1, 70, 100})));
+    EXPECT_TRUE(ComponentMask().IsCompatible({}));
+}
+
+TEST_F(Registry, IdsAreAssignedOncePerRunAndStayTheSame)
+{
+    const int id = ComponentInfo<ListComp>::id;
+    const std::size_t types = TypeManager::GetComponentTypes().size();
+    const World second;
+    EXPECT_THAT(log.Lines(), ElementsAre("Number of Components:" + std::to_string(types)));
+
+    ResetStatics();
+    TypeManager::Register<FillerComp<0>, ListComp>();
+    World next;
+    EXPECT_EQ(ComponentInfo<ListComp>::id, id);
+    EXPECT_TRUE(next.CreateEntity(FillerComp<0>()).HasComponent<FillerComp<0>>());
+    EXPECT_THROW(ComponentIdManager::GetComponentType(0), IndexError);
+    EXPECT_THROW(ComponentIdManager::GetComponentType(ComponentIdManager::NumberOfComponents()), IndexError);
+}
+
+TEST_F(Registry, AnUnregisteredTypeIsNamedInTheError)
+{
+    const Entity entity = Make(1);
+    EXPECT_THAT([&] { entity.AddComponent<UnregisteredComp>(); },
+                testing::ThrowsMessage<InvalidOperationError>(testing::HasSubstr("UnregisteredComp")));
+    EXPECT_THROW(entity.HasComponent<UnregisteredComp>(), InvalidOperationError);
+    EXPECT_THROW(entity.GetComponent<UnregisteredComp>(), InvalidOperationError);
+    EXPECT_THROW(world.Q().For<UnregisteredComp>([](UnregisteredComp&) {}), InvalidOperationError);
+    EXPECT_FALSE(world.IsLocked());
+}
+
+TEST_F(Registry, SetsWithOneHashGetTheirOwnArchetypesAndQueries)
+{
+    // Id 33 exists only in a program with many types.
+    []<int... N>(std::integer_sequence<int, N...>)
+    {
+        TypeManager::Register<FillerComp<N>...>();
+    }
+    (std::make_integer_sequence<int, 28>());
+    ASSERT_EQ(BitSet::Hash(SetOf({1})), BitSet::Hash(SetOf({33})));
+
+    Archetype* low = &world.CreateArchetype(SetOf({1}));
+    Archetype* high = &world.CreateArchetype(SetOf({33}));
+    EXPECT_NE(low, high);
+    EXPECT_EQ(&world.CreateArchetype(SetOf({1})), low);
+    EXPECT_EQ(&world.CreateArchetype(SetOf({33})), high);
+    EXPECT_THAT(world.GetQuery({SetOf({1})}).archetypes, ElementsAre(low));
+    EXPECT_THAT(world.GetQuery({SetOf({33})}).archetypes, ElementsAre(high));
+}
+
+TEST_F(Registry, ArchetypesAndQueriesNameTheirTypes)
+{
+    const Entity entity = Make(1, MarkComp(), ListComp());
+    EXPECT_EQ(world.entityDataList[entity.id.idx].archetype->ToString(), "NumberComp,ListComp,MarkComp,");
+
+    ComponentMask mask;
+    EXPECT_EQ(world.GetQuery(mask).ToString(), "Comp() - Exclude()");
+    world.Q(0, &mask).Include<ListComp, NumberComp>().Exclude<MarkComp>();
+    EXPECT_EQ(world.GetQuery(mask).ToString(), "Comp(NumberComp,ListComp,) - Exclude(MarkComp,)");
+}
+
+TEST_F(Registry, TagsAreNumberedInOrderOfFirstUse)
+{
+    EXPECT_THAT((std::vector{Tag::Hash("p"), Tag::Hash("P"), Tag::Hash("p"), Tag::Hash("")}), ElementsAre(1, 2, 1, 3));
+    EXPECT_EQ(Tag::TagHashToTagName(2), "P");
+    EXPECT_THROW(Tag::TagHashToTagName(0), KeyError);
+
+    ResetStatics();
+    EXPECT_THROW(Tag::TagHashToTagName(1), KeyError);
+    EXPECT_EQ(Tag::Hash("P"), 1);
+}
+
+} // namespace
+} // namespace Zorva::Ecs

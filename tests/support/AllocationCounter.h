@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+
+namespace Testing {
+
+/// Counts the heap allocations that the calling thread makes from now on. It sees every plain `new`, and under a
+/// sanitizer `malloc` as well.
+class AllocationCounter
+{
+public:
+    AllocationCounter();
+
+    std::size_t Count() const;
+
+private:
+    std::size_t start;
+};
+
+} // namespace Testing
