@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/audio/Mixer.h"
 #include "engine/content/Registry.h"
 #include "engine/content/Scenes.h"
 #include "engine/device/Application.h"
@@ -31,6 +32,7 @@ struct Engine::Parts
     Input input;
     Screen screen{options.windowSize};
     std::unique_ptr<Window> window = options.headless ? nullptr : std::make_unique<Window>(options);
+    Mixer mixer{options};
 
     Registry registry;
     Content content{options.contentFolders};
@@ -45,7 +47,7 @@ namespace {
 
 void RegisterOwnClasses(Registry& registry)
 {
-    registry.Classes<Camera>();
+    registry.Classes<SoundSource, Camera>();
     RegisterPhysics(registry);
 }
 
@@ -95,6 +97,7 @@ void Engine::Step(float seconds, Drawing drawing)
 
     if (the.window && (drawing == Drawing::Draw || !screenshotFile.empty()))
         Draw();
+    the.mixer.Update();
 
     the.stage.DestroyDoomed();
     the.scenes.Update();

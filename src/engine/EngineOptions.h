@@ -27,6 +27,8 @@ struct EngineOptions
 
     /// No window and no sound; otherwise the same simulation.
     bool headless = false;
+    /// Sound goes to `SoundDevice::Record` and not to the speaker, even when headless.
+    bool soundLoopback = false;
     bool editor = false;
     bool mobile = false;
 
