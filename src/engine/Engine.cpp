@@ -1,6 +1,8 @@
 #include "engine/Engine.h"
 
 #include "engine/audio/Mixer.h"
+#include "engine/canvas/Canvases.h"
+#include "engine/canvas/PointerRouter.h"
 #include "engine/content/Registry.h"
 #include "engine/content/Scenes.h"
 #include "engine/device/Application.h"
@@ -38,6 +40,8 @@ struct Engine::Parts
     Content content{options.contentFolders};
     Application application{options, LoadSettings<ApplicationSettings>("Application")};
     Layers layers{LoadSettings<LayerSettings>("Layers")};
+    Canvases canvases;
+    PointerRouter pointerRouter;
 
     Stage stage;
     Scenes scenes{options.repeatable};
@@ -47,6 +51,7 @@ namespace {
 
 void RegisterOwnClasses(Registry& registry)
 {
+    RegisterCanvasClasses(registry);
     registry.Classes<SoundSource, Camera>();
     RegisterPhysics(registry);
 }
@@ -85,6 +90,7 @@ void Engine::Step(float seconds, Drawing drawing)
     if (the.window)
         the.window->PollEvents();
     the.input.BeginFrame();
+    the.pointerRouter.Route();
 
     the.stage.RunStartHooks();
     while (the.time.TakePhysicsStep())

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/math/Math.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Kelvo {
+
+/// Pixels in memory, top row first: red, green and blue, already multiplied by the opacity that follows them.
+struct Picture
+{
+    Int2 size;
+    std::vector<std::uint8_t> bytes;
+};
+
+} // namespace Kelvo
