@@ -20,6 +20,21 @@ void Input::PostTouch(std::int64_t deviceFinger, PointerAction action, Vec2 posi
     posted.push_back({true, deviceFinger, action, position});
 }
 
+void Input::CancelPointers()
+{
+    Vec2 mousePosition = mouse.position;
+    for (const Event& event : std::vector(posted))
+    {
+        if (!event.isTouch)
+            mousePosition = event.position;
+        else if (event.action == PointerAction::Press)
+            PostTouch(event.deviceFinger, PointerAction::Cancel, event.position);
+    }
+    for (const Touch& touch : touches)
+        PostTouch(touch.deviceFinger, PointerAction::Cancel, touch.position);
+    PostMouse(PointerAction::Cancel, mousePosition);
+}
+
 void Input::BeginFrame()
 {
     keys = std::exchange(postedKeys, {});

@@ -88,6 +88,8 @@ public:
     /// `deviceFinger` is any number that tells this finger from the others that are down.
     void PostTouch(std::int64_t deviceFinger, PointerAction action, Vec2 position);
     void PostKey(Key key) { postedKeys.set(static_cast<std::size_t>(key)); }
+    /// Lets go of the mouse button and of every finger, also of those whose press has not taken effect yet.
+    void CancelPointers();
 
     void BeginFrame();
 

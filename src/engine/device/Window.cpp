@@ -58,12 +58,6 @@ void PostTouch(const SDL_TouchFingerEvent& finger, PointerAction action)
     Input::Current().PostTouch(finger.fingerId, action, ToPixels({finger.x, finger.y}));
 }
 
-void CancelTouches()
-{
-    for (const Touch& touch : Input::Touches())
-        Input::Current().PostTouch(touch.deviceFinger, PointerAction::Cancel, touch.position);
-}
-
 } // namespace
 
 Window::Video::Video()
@@ -156,7 +150,7 @@ void Window::HandleWindowEvent(int kind)
     case SDL_WINDOWEVENT_FOCUS_GAINED:
         return Stage::Current().AnnounceFocus(true);
     case SDL_WINDOWEVENT_FOCUS_LOST:
-        CancelTouches();
+        Input::Current().CancelPointers();
         return Stage::Current().AnnounceFocus(false);
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_MAXIMIZED:
