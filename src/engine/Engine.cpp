@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/audio/Mixer.h"
 #include "engine/canvas/Canvases.h"
 #include "engine/canvas/PointerRouter.h"
@@ -42,6 +43,7 @@ struct Engine::Parts
     Layers layers{LoadSettings<LayerSettings>("Layers")};
     Canvases canvases;
     PointerRouter pointerRouter;
+    Animators animators;
 
     Stage stage;
     Scenes scenes{options.repeatable};
@@ -52,6 +54,7 @@ namespace {
 void RegisterOwnClasses(Registry& registry)
 {
     RegisterCanvasClasses(registry);
+    registry.Classes<Animator>();
     registry.Classes<SoundSource, Camera>();
     RegisterPhysics(registry);
 }
@@ -99,7 +102,9 @@ void Engine::Step(float seconds, Drawing drawing)
     }
 
     the.stage.RunFrameHooks();
+    the.animators.Update(Time::Delta());
     the.stage.RunAfterFrameHooks();
+    the.animators.PoseLatecomers();
 
     if (the.window && (drawing == Drawing::Draw || !screenshotFile.empty()))
         Draw();
