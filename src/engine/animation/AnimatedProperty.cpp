@@ -3,6 +3,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
+#include "engine/canvas/UiRect.h"
 #include "engine/content/Reading.h"
 
 #include <fmt/format.h>
@@ -52,6 +53,10 @@ const AnimatedProperty Properties[] = {
     {"scale", ReadVector, FindTransform,
      [](Referable& target) { return Vec4(static_cast<Transform&>(target).LocalScale(), 0); },
      [](Referable& target, const Vec4& value) { static_cast<Transform&>(target).SetLocalScale(value); }},
+
+    {"anchoredPosition", [](const Field& value) { return Vec4(ReadAs<Vec2>(value), 0, 0); }, FindBehaviour<UiRect>,
+     [](Referable& target) { return Vec4(static_cast<UiRect&>(target).AnchoredPosition(), 0, 0); },
+     [](Referable& target, const Vec4& value) { static_cast<UiRect&>(target).SetAnchoredPosition(value); }},
 
     {"color", [](const Field& value) { return AsNumbers(ReadAs<Color>(value)); },
      [](const Object& object) { return object.Get<Image>() ? FindBehaviour<Image>(object) : object.Get<Label>(); },

@@ -1,5 +1,8 @@
 #include "engine/animation/Animator.h"
 
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/UiRect.h"
 #include "support/TestRun.h"
 
 #include <gmock/gmock.h>
@@ -170,6 +173,19 @@ TEST_F(AnimatorTest, WhatAppearsLateInAFrameIsPosedBeforeItIsDrawn)
     Object::Create("Revealer").Add<Revealer>(animator->Owner());
     run.Step();
     EXPECT_EQ(arm->LocalScale(), Vec3(0));
+}
+
+TEST_F(AnimatorTest, APanelSlidesFadesAndChangesColour)
+{
+    const Object& panel = run.Spawn(R"({"components": {"UiRect": {}, "Image": {}, "CanvasGroup": {}, "Animator": {
+        "controller": {"states": [{"name": "Reveal", "clip": {"tracks": {".": {
+            "anchoredPosition": [[0, [-200, 10]], [1, [0, 10]]],
+            "color": [[0, "#FF0000"], [1, "#0000FF"]],
+            "alpha": [[0, 0], [1, 1]]}}}}]}}}})");
+    run.Step(30);
+    EXPECT_NEAR(panel.Require<UiRect>().AnchoredPosition().x, -100, 0.01f);
+    EXPECT_NEAR(panel.Require<Image>().color.b, 0.5f, 1e-3f);
+    EXPECT_NEAR(panel.Require<CanvasGroup>().alpha, 0.5f, 1e-3f);
 }
 
 TEST_F(AnimatorTest, DamagedContentIsNamed)
