@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Kelvo {
+
+/// For files that anybody may have tampered with. Anything but a plain file of a sane size is an `ArgumentError`.
+/// After an `IoError` the file may still be good.
+std::string ReadSmallFile(const std::filesystem::path& file);
+
+struct SafeWrite
+{
+    /// Where the text is written first: on the same file system, and where a crash's leftover harms nobody.
+    std::filesystem::path scratchFolder;
+    /// The file's write time ends up later than this, whatever the clock says.
+    std::optional<std::filesystem::file_time_type> newerThan;
+};
+
+/// Replaces `file` in one step, making missing folders. After a crash, a power cut or an `IoError` it holds either
+/// all of the old text or all of the new.
+void WriteFileSafely(const std::filesystem::path& file, std::string_view text, const SafeWrite& how);
+
+} // namespace Kelvo
