@@ -1,9 +1,13 @@
 #include "app/Packages.h"
 
 #include "bridge/Register.h"
+#include "cheat/Register.h"
 #include "core/Register.h"
 #include "input/Register.h"
 #include "misc/Register.h"
+#include "save/Register.h"
+#include "scenes/Register.h"
+#include "services/Register.h"
 #include "tween/Register.h"
 #include "ui/Register.h"
 
@@ -17,6 +21,10 @@ void RegisterPackages(Kelvo::Registry& registry)
     Zorva::Tween::Register(registry);
     Zorva::Input::Register(registry);
     Zorva::UI::Register(registry);
+    Zorva::Services::Register(registry);
+    Zorva::Save::Register(registry);
+    Zorva::SceneManager::Register(registry);
+    Zorva::Cheat::Register(registry);
 }
 
 } // namespace App
