@@ -23,6 +23,7 @@ public:
     ChildProcess& operator=(const ChildProcess&) = delete;
     ~ChildProcess();
 
+    int Id() const { return id; }
     void Signal(int signal) const;
     /// Its exit status, or minus the signal that ended it. One that hangs is killed.
     int Wait();

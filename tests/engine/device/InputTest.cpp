@@ -44,6 +44,11 @@ TEST(Input, TouchesTakeTheLowestFreeId)
     input.PostTouch(5, Press, {});
     input.PostTouch(77, Release, {});
     EXPECT_THAT(nextFrame(), ElementsAre(Pair(1, TouchPhase::Ended), Pair(0, TouchPhase::Began)));
+
+    input.PostTouch(6, Press, {});
+    input.CancelPointers();
+    EXPECT_THAT(nextFrame(), ElementsAre(Pair(0, TouchPhase::Still), Pair(1, TouchPhase::Began)));
+    EXPECT_THAT(nextFrame(), ElementsAre(Pair(0, TouchPhase::Cancelled), Pair(1, TouchPhase::Cancelled)));
 }
 
 } // namespace

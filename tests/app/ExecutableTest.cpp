@@ -1,0 +1,212 @@
+#include "support/TestRun.h"
+#include "support/VirtualDisplay.h"
+
+#include <SDL_image.h>
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace App {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::AllOf;
+using Testing::ChildProcess;
+using testing::ElementsAre;
+using Testing::Eventually;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using Words = std::vector<std::string>;
+
+Words LinesOf(const ChildProcess& game, std::string_view beginning)
+{
+    Words lines;
+    std::istringstream log(game.StandardError());
+    for (std::string line; std::getline(log, line);)
+        if (line.starts_with(beginning))
+            lines.push_back(line);
+    return lines;
+}
+
+/// One of the things that the kernel says about a process.
+std::string StatusOf(const ChildProcess& process, std::string_view label)
+{
+    std::ifstream status(fmt::format("/proc/{}/status", process.Id()));
+    std::string word;
+    while (status >> word && word != label)
+        continue;
+    return status >> word ? word : "0";
+}
+
+bool Catches(const ChildProcess& process, int signal)
+{
+    return StatusOf(process, "Name:") == "zorva-gate" &&
+           std::stoull(StatusOf(process, "SigCgt:"), nullptr, 16) >> (signal - 1) & 1;
+}
+
+/// Unlike processor time, this tells a process that spins from one that sleeps however busy the machine is.
+bool MostlySleeps(const ChildProcess& process)
+{
+    int asleep = 0;
+    for (int look = 0; look < 100; ++look, std::this_thread::sleep_for(3ms))
+        asleep += StatusOf(process, "State:") == "S";
+    return asleep > 70;
+}
+
+Kelvo::Int2 SizeOfPicture(const std::filesystem::path& file)
+{
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture(IMG_Load(file.c_str()), SDL_FreeSurface);
+    return picture ? Kelvo::Int2(picture->w, picture->h) : Kelvo::Int2();
+}
+
+struct Executable : testing::Test
+{
+    /// The packages' start-up hooks find their files, but the first scene is only a camera.
+    Executable()
+    {
+        std::filesystem::copy(Testing::ShippedContent(), content.Path(), std::filesystem::copy_options::recursive);
+        content.Write("settings/Application.json", R"({"firstScene": "scenes/Small"})");
+        content.Write("scenes/Small.json", R"({"children": [{"name": "Eye", "components": {"Camera": {}}}]})");
+    }
+
+    /// `settings` are arguments of env.
+    ChildProcess Start(const Words& options, const Words& settings = {"SDL_VIDEODRIVER=offscreen"}) const
+    {
+        Words command{"env"};
+        for (const Words& part : {settings,
+                                  {ZORVA_GATE, "--content", content.Path(), "--data-dir", data.Path()},
+                                  {"--analytics-url", "http://127.0.0.1:1"},
+                                  options})
+            command.insert(command.end(), part.begin(), part.end());
+        return ChildProcess(command);
+    }
+
+    Testing::TempFolder content;
+    Testing::TempFolder data;
+    Testing::EnvironmentOverride speaker{"ALSOFT_DRIVERS", "null"};
+    /// Graphics drivers leave memory behind when they are unloaded.
+    Testing::EnvironmentOverride leaks{"LSAN_OPTIONS", "detect_leaks=0"};
+};
+
+TEST_F(Executable, HelpListsTheOptions)
+{
+    ChildProcess game({ZORVA_GATE, "--help"});
+    EXPECT_EQ(game.Wait(), 0);
+    for (const char* option : {"--size", "--data-dir", "--content", "--analytics-url", "--editor", "--touch",
+                               "--headless", "--frames", "--screenshot", "--seed"})
+        EXPECT_THAT(game.StandardOutput(), HasSubstr(option));
+}
+
+TEST_F(Executable, ABadOptionIsNamedAndNothingRuns)
+{
+    const Words cases[] = {
+        {"--fly"},
+        {"--size", "540"},
+        {"--size", "0x960"},
+        {"--size", "540x960x2"},
+        {"--size", "99999999999x1"},
+        {"--frames", "0"},
+        {"--frames", "many"},
+        {"--seed", "lucky"},
+        {"--content", "nowhere"},
+        {"--screenshot", "shot.png", "--headless"},
+    };
+    for (Words command : cases)
+    {
+        command.insert(command.begin(), ZORVA_GATE);
+        ChildProcess game(command);
+        EXPECT_GT(game.Wait(), 0) << command.back();
+        EXPECT_THAT(game.StandardError(), HasSubstr(command[1]));
+    }
+}
+
+TEST_F(Executable, FindsItsOwnContentFromAnyFolder)
+{
+    ChildProcess game(
+        {ZORVA_GATE, "--headless", "--frames", "1", "--data-dir", "data", "--analytics-url", "http://127.0.0.1:1"});
+    EXPECT_EQ(game.Wait(), 0) << game.StandardError();
+}
+
+TEST_F(Executable, HeadlessFramesNeedNoDeviceAndDoNotWaitForTheClock)
+{
+    // Five minutes of play, which is longer than a child process is given.
+    ChildProcess game = Start({"--headless", "--frames", "18000"}, {"SDL_VIDEODRIVER=none", "ALSOFT_DRIVERS=none"});
+    EXPECT_EQ(game.Wait(), 0) << game.StandardError();
+    EXPECT_THAT(LinesOf(game, "[warning]"), IsEmpty());
+    EXPECT_THAT(LinesOf(game, "[error]"), IsEmpty());
+}
+
+TEST_F(Executable, AScreenshotHasTheSizeThatWasAskedFor)
+{
+    ChildProcess game = Start({"--frames", "3", "--size", "321x123", "--screenshot", "shot.png"});
+    EXPECT_EQ(game.Wait(), 0) << game.StandardError();
+    EXPECT_EQ(SizeOfPicture(game.Folder() / "shot.png"), Kelvo::Int2(321, 123));
+    EXPECT_THAT(LinesOf(game, "[warning]"), IsEmpty());
+}
+
+TEST_F(Executable, AScreenshotThatCannotBeWrittenIsAFailure)
+{
+    ChildProcess game = Start({"--frames", "1", "--size", "32x32", "--screenshot", "nowhere/shot.png"});
+    EXPECT_EQ(game.Wait(), 1);
+    EXPECT_THAT(LinesOf(game, "[error]"), ElementsAre(HasSubstr("nowhere/shot.png")));
+}
+
+TEST_F(Executable, SignalsAreANormalQuit)
+{
+    for (const int signal : {SIGINT, SIGTERM})
+        for (const Words& options : {Words{"--size", "32x32"}, Words{"--headless", "--frames", "2000000000"}})
+        {
+            ChildProcess game = Start(options);
+            ASSERT_TRUE(Eventually([&] { return Catches(game, signal); }));
+            game.Signal(signal);
+            EXPECT_EQ(game.Wait(), 0) << signal << options.front() << game.StandardError();
+        }
+}
+
+TEST_F(Executable, TheRealTimeLoopSleepsBetweenFrames)
+{
+    const ChildProcess game = Start({"--headless"});
+    EXPECT_TRUE(Eventually([&] { return MostlySleeps(game); }));
+}
+
+TEST_F(Executable, BadContentGivesOneErrorThatSaysWhere)
+{
+    content.Write("scenes/Small.json", R"({"children": [{"name": "Eye", "components": {"Camera": {"zoom": 2}}}]})");
+    ChildProcess game = Start({"--headless"});
+    EXPECT_EQ(game.Wait(), 1);
+    EXPECT_THAT(LinesOf(game, "[error]"),
+                ElementsAre(AllOf(HasSubstr("scenes/Small.json"), HasSubstr("Eye"), HasSubstr("zoom"))));
+}
+
+TEST_F(Executable, WithoutADisplayItPointsToHeadless)
+{
+    ChildProcess game = Start({}, {"-u", "SDL_VIDEODRIVER", "-u", "DISPLAY", "WAYLAND_DISPLAY=/nowhere"});
+    EXPECT_EQ(game.Wait(), 1);
+    EXPECT_THAT(LinesOf(game, "[error]"), ElementsAre(HasSubstr("--headless")));
+}
+
+TEST_F(Executable, WithoutASoundCardThereIsOneWarningAndNoOtherNoise)
+{
+    ChildProcess game = Start({"--frames", "3", "--size", "32x32"},
+                              {"SDL_VIDEODRIVER=offscreen", "ALSOFT_DRIVERS=alsa", "ALSA_CONFIG_PATH=/dev/null"});
+    EXPECT_EQ(game.Wait(), 0);
+    EXPECT_THAT(LinesOf(game, "[warning]"), ElementsAre(HasSubstr("no sound device")));
+    EXPECT_THAT(LinesOf(game, "AL"), IsEmpty());
+}
+
+TEST_F(Executable, ItsWindowHasTheTitleAndFitsTheDisplay)
+{
+    const Testing::VirtualDisplay display;
+    ChildProcess game = Start({}, {});
+    EXPECT_EQ(display.Do("getwindowname %1"), "Zorva Gate");
+    EXPECT_THAT(display.Do("getwindowgeometry %1"), HasSubstr("518x921"));
+
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 0) << game.StandardError();
+}
+
+} // namespace
+} // namespace App
