@@ -14,7 +14,7 @@ class Mixer : public EnginePart<Mixer>
 {
 public:
     /// By `SoundPriority`.
-    static constexpr std::array<std::size_t, 3> VoiceCounts{6, 64, 16};
+    static constexpr std::array<std::size_t, 3> VoiceCounts{4, 64, 16};
 
     explicit Mixer(const EngineOptions& options);
 
