@@ -18,6 +18,15 @@ Archetype::Archetype(const BitSet& componentBitSet)
     }
 }
 
+void Archetype::FindHookedComponents()
+{
+    hookedComponents.ClearAll();
+    for (const int id : componentIds)
+        if (GetComponentPool(id)->HasResetHook())
+            hookedComponents.SetBit(id);
+    hookRevisionSeen = resetHookRevision;
+}
+
 std::string Archetype::ToString() const
 {
     return ComponentIdManager::GetComponentNames(componentIds);

@@ -16,6 +16,9 @@ namespace Zorva::Ecs {
 class Archetype
 {
 public:
+    /// By component id: where gaining or losing that type last led. Only a hint, to be compared with the wanted set.
+    using Neighbours = std::array<Archetype*, BitSet::Capacity>;
+
     explicit Archetype(const BitSet& componentBitSet);
 
     /// Null for a type that is not in the set.
@@ -27,6 +30,14 @@ public:
         return static_cast<ComponentPool<T>*>(GetComponentPool(ComponentInfo<T>::Id()));
     }
 
+    /// The types of the set that have a reset hook.
+    const BitSet& HookedComponents()
+    {
+        if (hookRevisionSeen != resetHookRevision) [[unlikely]]
+            FindHookedComponents();
+        return hookedComponents;
+    }
+
     std::string ToString() const;
 
     const BitSet componentBitSet;
@@ -34,8 +45,13 @@ public:
     /// Ascending, and index-aligned with `componentPools`.
     const std::vector<int> componentIds;
     std::vector<std::unique_ptr<IComponentPool>> componentPools;
+    Neighbours neighbours{};
 
 private:
+    void FindHookedComponents();
+
+    BitSet hookedComponents;
+    int hookRevisionSeen = 0;
     std::array<IComponentPool*, BitSet::Capacity> poolsById{};
 };
 

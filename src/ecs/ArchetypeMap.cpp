@@ -2,24 +2,17 @@
 
 namespace Zorva::Ecs {
 
-Archetype& ArchetypeMap::GetArchetype(const BitSet& componentBitSet, bool& newArchetypeGenerated)
+Archetype& ArchetypeMap::FindOrCreate(const BitSet& componentBitSet, bool& created)
 {
-    newArchetypeGenerated = false;
-    if (cachedArchetype && cachedArchetype->componentBitSet.IsSame(componentBitSet))
-        return *cachedArchetype;
-
     std::unique_ptr<Node>& link = FindLink(componentBitSet);
-    if (!link) [[unlikely]]
-    {
+    created = !link;
+    if (created) [[unlikely]]
         link = CreateNode(componentBitSet);
-        newArchetypeGenerated = true;
-    }
-    cachedArchetype = link->archetype;
-    return *cachedArchetype;
+    return *link->archetype;
 }
 
 /// The link that holds the set's node, or the empty one at the end of its chain.
-std::unique_ptr<ArchetypeMap::Node>& ArchetypeMap::FindLink(const BitSet& componentBitSet)
+inline std::unique_ptr<ArchetypeMap::Node>& ArchetypeMap::FindLink(const BitSet& componentBitSet)
 {
     // Multiplying by the golden ratio stirs every bit of the hash into the top ones.
     constexpr std::uint32_t GoldenRatio = 0x9E3779B9;

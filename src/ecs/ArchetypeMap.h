@@ -13,7 +13,13 @@ class ArchetypeMap
 {
 public:
     /// Creates a missing archetype. The caller must then announce it with `World::UpdateQueries`.
-    Archetype& GetArchetype(const BitSet& componentBitSet, bool& newArchetypeGenerated);
+    Archetype& GetArchetype(const BitSet& componentBitSet, bool& newArchetypeGenerated)
+    {
+        newArchetypeGenerated = false;
+        if (!cachedArchetype || !cachedArchetype->componentBitSet.IsSame(componentBitSet))
+            cachedArchetype = &FindOrCreate(componentBitSet, newArchetypeGenerated);
+        return *cachedArchetype;
+    }
 
     /// In creation order.
     std::vector<std::unique_ptr<Archetype>> archetypes;
@@ -27,6 +33,7 @@ private:
 
     static constexpr int BucketBits = 7;
 
+    Archetype& FindOrCreate(const BitSet& componentBitSet, bool& created);
     std::unique_ptr<Node>& FindLink(const BitSet& componentBitSet);
     std::unique_ptr<Node> CreateNode(const BitSet& componentBitSet);
 

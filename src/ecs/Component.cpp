@@ -10,4 +10,9 @@ void ThrowUnregistered(const std::type_info& type)
     throw InvalidOperationError(SimpleName(type) + " was not registered as a component before the world was made");
 }
 
+void ThrowWrongPool(const std::type_info& expected)
+{
+    throw CastError("the pool does not hold " + SimpleName(expected));
+}
+
 } // namespace Zorva::Ecs

@@ -14,6 +14,7 @@ template <class T>
 concept Component = std::is_base_of_v<IComponent, T> && !std::is_const_v<T>;
 
 [[noreturn]] void ThrowUnregistered(const std::type_info& type);
+[[noreturn]] void ThrowWrongPool(const std::type_info& expected);
 
 template <Component T>
 struct ComponentInfo

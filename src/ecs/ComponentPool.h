@@ -22,6 +22,9 @@ public:
     /// Takes the value out of a pool of the same type, leaving that slot fit only for removal. No hook runs.
     virtual void CopyComponentData(IComponentPool& otherPool, int componentIdxAtOther, int componentIdx) = 0;
 
+    /// The three operations above in one call: appends the other pool's value and removes it there.
+    virtual void MoveComponentFrom(IComponentPool& otherPool, int componentIdxAtOther) = 0;
+
     virtual bool HasResetHook() const = 0;
     virtual void RunResetHook(int idx) = 0;
 
@@ -31,8 +34,38 @@ public:
         SwapAndRemoveComponentMoved(idx);
     }
 
+    /// The address of the type's id, which tells pools apart faster than their dynamic type does.
+    const int* const typeKey;
+
 protected:
-    IComponentPool() = default;
+    explicit IComponentPool(const int* typeKey) : typeKey(typeKey) {}
+};
+
+/// Changes whenever any type's reset hook does, so that archetypes may remember which of their pools have one.
+inline constinit int resetHookRevision = 0;
+
+/// Assign a plain function to it.
+template <Component T>
+class ResetHook
+{
+public:
+    using Function = void (*)(T& component);
+
+    ResetHook() = default;
+    ResetHook(const ResetHook&) = delete;
+    ResetHook& operator=(const ResetHook&) = delete;
+
+    ResetHook& operator=(Function installed)
+    {
+        function = installed;
+        ++resetHookRevision;
+        return *this;
+    }
+
+    operator Function() const { return function; }
+
+private:
+    Function function = nullptr;
 };
 
 /// The values of one type in one archetype. Slot k belongs to the archetype's entity k.
@@ -40,17 +73,17 @@ template <Component T>
 class ComponentPool final : public IComponentPool
 {
 public:
-    using ResetFunction = void (*)(T& component);
+    using ResetFunction = ResetHook<T>;
     using AssignFunction = void (*)(T& component, T value);
 
     // The hooks serve every world. One may change the world, but its reference is good only until it does.
 
     /// Runs when a component is removed or its entity destroyed, but not when the whole world is dropped.
-    static inline ResetFunction Reset = nullptr;
+    static inline constinit ResetFunction Reset;
     /// Stores the value of a new component in place of a plain assignment. Moves and overwrites bypass it.
     static inline AssignFunction Assign = nullptr;
 
-    ComponentPool() : components(1) {}
+    ComponentPool() : IComponentPool(&ComponentInfo<T>::id), components(1) {}
 
     T& operator[](int i) const { return components[i]; }
 
@@ -62,23 +95,20 @@ public:
             components[idx] = std::move(value);
     }
 
-    void SwapAndRemoveComponentMoved(int idx) override
-    {
-        T& hole = components[idx];
-        T& last = components[components.numberOfItems - 1];
-        --components.numberOfItems;
-        if (&hole != &last)
-            hole = std::move(last);
-        last = T();
-    }
-
+    void SwapAndRemoveComponentMoved(int idx) override { FillWithLast(components[idx]); }
     void AddComponent() override { components.Add(); }
 
     void CopyComponentData(IComponentPool& otherPool, int componentIdxAtOther, int componentIdx) override
     {
-        if (typeid(otherPool) != typeid(ComponentPool)) [[unlikely]]
-            throw CastError("the pools hold different component types");
-        components[componentIdx] = std::move(static_cast<ComponentPool&>(otherPool)[componentIdxAtOther]);
+        components[componentIdx] = std::move(Cast(otherPool)[componentIdxAtOther]);
+    }
+
+    void MoveComponentFrom(IComponentPool& otherPool, int componentIdxAtOther) override
+    {
+        ComponentPool& other = Cast(otherPool);
+        T& value = other[componentIdxAtOther];
+        components.Add() = std::move(value);
+        other.FillWithLast(value);
     }
 
     bool HasResetHook() const override { return Reset != nullptr; }
@@ -90,6 +120,23 @@ public:
     }
 
     ECSChunkArray<T> components;
+
+private:
+    static ComponentPool& Cast(IComponentPool& pool)
+    {
+        if (pool.typeKey != &ComponentInfo<T>::id) [[unlikely]]
+            ThrowWrongPool(typeid(T));
+        return static_cast<ComponentPool&>(pool);
+    }
+
+    void FillWithLast(T& hole)
+    {
+        T& last = components[components.numberOfItems - 1];
+        --components.numberOfItems;
+        if (&hole != &last)
+            hole = std::move(last);
+        last = T();
+    }
 };
 
 /// Names a slot, not an entity: it reads whichever value is there when it is used.

@@ -17,7 +17,7 @@ class WorldRef
 public:
     constexpr WorldRef() = default;
     constexpr WorldRef(std::nullptr_t) {}
-    WorldRef(World* world);
+    inline WorldRef(World* world);
 
     operator World*() const { return *cell; }
     World& operator*() const { return Require(*cell, "the entity's world"); }

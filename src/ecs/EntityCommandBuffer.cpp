@@ -19,35 +19,23 @@ EntityCommandBuffer::EntityCommandBuffer(World& world)
 
 void EntityCommandBuffer::RemoveComponent(EntityId entity, int componentId)
 {
-    IOperationPool& pool = GetRemoveOperationPool(componentId);
-    componentOperations.Add() = {.operationPool = &pool, .entityId = entity};
+    componentOperations.Add() = {&removeOperationPool, entity, componentId};
 }
 
-IOperationPool& EntityCommandBuffer::GetAddOperationPool(int componentId)
+void EntityCommandBuffer::CreateAddOperationPool(int componentId)
 {
     std::unique_ptr<IOperationPool>& pool = At(addOperationPoolMap, componentId);
-    if (!pool) [[unlikely]]
-    {
-        pool = ComponentIdManager::GetComponentType(componentId).createAddOperationPool();
-        usedOperationPools.push_back(pool.get());
-    }
-    return *pool;
+    pool = ComponentIdManager::GetComponentType(componentId).createAddOperationPool();
+    usedOperationPools.push_back(pool.get());
 }
 
-IOperationPool& EntityCommandBuffer::GetRemoveOperationPool(int componentId)
-{
-    std::unique_ptr<IOperationPool>& pool = At(removeOperationPoolMap, componentId);
-    if (!pool) [[unlikely]]
-        pool = std::make_unique<RemoveOperationPool>(componentId);
-    return *pool;
-}
-
+/// A pass must be done with its arguments by the time a hook runs.
 template <class Pass>
 void EntityCommandBuffer::ForEachLiveOperation(Batch batch, Pass pass)
 {
     for (int i = batch.firstOperation; i < batch.endOperation; ++i)
     {
-        const ComponentOperation operation = componentOperations[i];
+        const ComponentOperation& operation = componentOperations[i];
         if (world.IsEntityAlive(operation.entityId))
             pass(operation, world.entityDataList[operation.entityId.idx]);
     }

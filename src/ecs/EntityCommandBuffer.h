@@ -11,8 +11,8 @@ namespace Zorva::Ecs {
 struct ComponentOperation
 {
     IOperationPool* operationPool = nullptr;
-    int dataIdx = 0;
     EntityId entityId;
+    int dataIdx = 0;
 };
 
 /// Records the structural changes that are asked for while loops run. Recording examines and merges nothing.
@@ -24,9 +24,9 @@ public:
     template <Component T>
     void AddComponent(EntityId entity, T component)
     {
-        auto& pool = static_cast<AddOperationPool<T>&>(GetAddOperationPool(ComponentInfo<T>::Id()));
+        AddOperationPool<T>& pool = GetAddOperationPool<T>();
         const int dataIdx = pool.Add(std::move(component));
-        componentOperations.Add() = {&pool, dataIdx, entity};
+        componentOperations.Add() = {&pool, entity, dataIdx};
     }
 
     void RemoveComponent(EntityId entity, int componentId);
@@ -50,11 +50,16 @@ private:
         int endOperation = 0;
     };
 
-    using PoolMap = std::array<std::unique_ptr<IOperationPool>, BitSet::Capacity>;
+    template <Component T>
+    AddOperationPool<T>& GetAddOperationPool()
+    {
+        const std::unique_ptr<IOperationPool>& pool = At(addOperationPoolMap, ComponentInfo<T>::Id());
+        if (!pool) [[unlikely]]
+            CreateAddOperationPool(ComponentInfo<T>::id);
+        return static_cast<AddOperationPool<T>&>(*pool);
+    }
 
-    IOperationPool& GetAddOperationPool(int componentId);
-    IOperationPool& GetRemoveOperationPool(int componentId);
-
+    void CreateAddOperationPool(int componentId);
     void PlayBack();
     bool TakeNextBatch(Batch& batch) const;
     void Play(Batch batch);
@@ -63,8 +68,8 @@ private:
     void Clear();
 
     World& world;
-    PoolMap addOperationPoolMap;
-    PoolMap removeOperationPoolMap;
+    std::array<std::unique_ptr<IOperationPool>, BitSet::Capacity> addOperationPoolMap;
+    RemoveOperationPool removeOperationPool;
     std::vector<IOperationPool*> usedOperationPools;
     ECSDynamicArray<EntityId> destroyedEntities;
     ECSDynamicArray<ComponentOperation> componentOperations;

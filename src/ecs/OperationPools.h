@@ -5,7 +5,7 @@
 
 namespace Zorva::Ecs {
 
-/// The recorded adds, or the recorded removals, of one component type. It is given the slots of live entities only.
+/// Recorded operations of one kind. It is given the slots of live entities only.
 class IOperationPool
 {
 public:
@@ -20,7 +20,7 @@ public:
 
 /// Writes a component of an entity whose archetype has a pool for it. Only a new one goes through the assign hook.
 template <Component T>
-void StoreComponent(const EntityData& slot, T value, bool newComponent)
+inline void StoreComponent(const EntityData& slot, T value, bool newComponent)
 {
     ComponentPool<T>& pool = Require(Require(slot.archetype, "the archetype").GetComponentPool<T>(), "the pool");
     if (newComponent)
@@ -78,18 +78,13 @@ private:
     ECSDynamicArray<AddComponentOperation<T>> operations{InitialCapacity};
 };
 
-/// A removal carries no data, so this keeps no records and one class serves every type.
+/// Keeps no records and serves every type: the index of a removal is its component id.
 class RemoveOperationPool final : public IOperationPool
 {
 public:
-    explicit RemoveOperationPool(int componentId) : componentId(componentId) {}
-
-    void UpdateBitSet(EntityData& slot, int) override { slot.componentBitSet.ClearBit(componentId); }
+    void UpdateBitSet(EntityData& slot, int componentId) override { slot.componentBitSet.ClearBit(componentId); }
     void Execute(const EntityData&, int) override {}
     void Reset() override {}
-
-private:
-    int componentId;
 };
 
 } // namespace Zorva::Ecs

@@ -17,7 +17,7 @@ SystemBase* SystemManager::Find(const std::type_info& type) const
 
 SystemBase& SystemManager::Add(std::unique_ptr<SystemBase> system, const std::type_info& type)
 {
-    system->systemManager = this;
+    Require(system, "the system").systemManager = this;
     onNewSystem.Raise(*system);
 
     const auto [entry, stored] = systems.try_emplace(type, std::move(system));

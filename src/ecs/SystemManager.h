@@ -29,6 +29,9 @@ public:
         return static_cast<T&>(Add(std::make_unique<T>(), typeid(T)));
     }
 
+    /// Announces the system and stores it. A second one of that type is a `DuplicateKeyError`.
+    SystemBase& Add(std::unique_ptr<SystemBase> system, const std::type_info& type);
+
     World& world;
 
     /// Raised before the system is stored, so a listener must not ask for the type that it is being shown.
@@ -36,7 +39,6 @@ public:
 
 private:
     SystemBase* Find(const std::type_info& type) const;
-    SystemBase& Add(std::unique_ptr<SystemBase> system, const std::type_info& type);
 
     std::unordered_map<std::type_index, std::unique_ptr<SystemBase>> systems;
 };

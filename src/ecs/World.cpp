@@ -35,15 +35,6 @@ World::~World()
     cell = nullptr;
 }
 
-Archetype& World::CreateArchetype(const BitSet& componentBitSet)
-{
-    bool newArchetypeGenerated = false;
-    Archetype& archetype = archetypeMap.GetArchetype(componentBitSet, newArchetypeGenerated);
-    if (newArchetypeGenerated)
-        UpdateQueries(archetype);
-    return archetype;
-}
-
 void World::UpdateQueries(Archetype& newArchetype)
 {
     for (const auto& query : queries)

@@ -117,7 +117,14 @@ public:
     bool IsLocked() const { return componentOperationLock > 0; }
 
     /// The archetype of that set, made and announced to the queries if it is missing. It moves no entity.
-    Archetype& CreateArchetype(const BitSet& componentBitSet);
+    Archetype& CreateArchetype(const BitSet& componentBitSet)
+    {
+        bool newArchetypeGenerated = false;
+        Archetype& archetype = archetypeMap.GetArchetype(componentBitSet, newArchetypeGenerated);
+        if (newArchetypeGenerated)
+            UpdateQueries(archetype);
+        return archetype;
+    }
 
     /// Moves a live entity at once, whatever the lock. Components in both sets keep their values, dropped ones are
     /// reset, and the caller writes the new ones.
@@ -144,9 +151,10 @@ private:
     /// Makes room for a component and returns whether it is new to the entity.
     bool Attach(EntityId entityId, int componentId);
     void RemoveComponent(EntityId entityId, int componentId);
+    Archetype& FindNeighbour(const EntityData& slot, int changedId);
     void RunResetHooks(EntityId entityId, const BitSet& kept);
     void RunResetHook(EntityId entityId, int componentId);
-    void LeaveArchetype(const EntityData& slot);
+    void LeaveArchetype(const EntityData& slot, const BitSet& carried);
     Query& CreateQuery(const ComponentMask& componentMask);
     void AddInjection(const std::type_info& type, std::shared_ptr<void> value);
     void* FindInjection(const std::type_info& type) const;
@@ -156,6 +164,7 @@ private:
     EntityCommandBuffer entityCommandBuffer;
     std::unordered_map<ComponentMask, Query*> queryMap;
     std::unordered_map<std::type_index, std::shared_ptr<void>> injections;
+    Archetype::Neighbours neighboursOfFreshEntities{};
     std::vector<ResetInProgress> resetsInProgress;
     int componentOperationLock = 0;
     /// What handles point at.

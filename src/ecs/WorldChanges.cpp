@@ -4,29 +4,23 @@
 
 // The structural changes. Reset hooks run foreign code, which may throw or change the world, so every change runs
 // them first, while pools and entity lists are still aligned, and then looks at the entity afresh.
+// The two busiest are flattened, to save the calls to their small helpers.
 
 namespace Zorva::Ecs {
 
 namespace {
 
-bool DropsHookedComponent(const Archetype& archetype, const BitSet& kept)
+/// Appends a slot to every pool of `to`. A value of that type leaves the entity's old pool for it.
+void CarryComponents(const EntityData& slot, const Archetype& to)
 {
-    for (const int id : archetype.componentIds)
-        if (!kept.IsBitSet(id) && archetype.GetComponentPool(id)->HasResetHook())
-            return true;
-    return false;
-}
-
-/// Appends a slot to every pool of `to`, with the entity's value if it has one of that type.
-void CarryComponents(const EntityData& slot, Archetype& to)
-{
-    const int newIdx = to.entities.numberOfItems;
-    for (const int id : to.componentIds)
+    const Archetype* from = slot.archetype;
+    const int oldIdx = slot.archetypeIdx;
+    for (std::size_t k = 0; k < to.componentIds.size(); ++k)
     {
-        IComponentPool& pool = *to.GetComponentPool(id);
-        pool.AddComponent();
-        if (IComponentPool* oldPool = slot.archetype ? slot.archetype->GetComponentPool(id) : nullptr)
-            pool.CopyComponentData(*oldPool, slot.archetypeIdx, newIdx);
+        if (IComponentPool* oldPool = from ? from->GetComponentPool(to.componentIds[k]) : nullptr)
+            to.componentPools[k]->MoveComponentFrom(*oldPool, oldIdx);
+        else
+            to.componentPools[k]->AddComponent();
     }
 }
 
@@ -39,20 +33,20 @@ Entity World::CreateEntity()
     return {this, idx, generationId};
 }
 
-void World::DestroyEntity(EntityId entityId)
+[[gnu::flatten]] void World::DestroyEntity(EntityId entityId)
 {
     if (IsLocked())
         return entityCommandBuffer.DestroyEntity(entityId);
     if (!IsEntityAlive(entityId))
         return;
 
-    if (const Archetype* old = entityDataList[entityId.idx].archetype; old && DropsHookedComponent(*old, {}))
+    if (Archetype* old = entityDataList[entityId.idx].archetype; old && !old->HookedComponents().IsEmpty())
     {
         RunResetHooks(entityId, {});
         if (!IsEntityAlive(entityId))
             return;
     }
-    LeaveArchetype(entityDataList[entityId.idx]);
+    LeaveArchetype(entityDataList[entityId.idx], {});
     entityDataList.Free(entityId.idx);
 }
 
@@ -62,7 +56,7 @@ bool World::Attach(EntityId entityId, int componentId)
     slot.componentBitSet.SetBit(componentId);
     if (slot.archetype && slot.archetype->GetComponentPool(componentId))
         return false;
-    ChangeArchetype(entityId, CreateArchetype(slot.componentBitSet));
+    ChangeArchetype(entityId, FindNeighbour(slot, componentId));
     return true;
 }
 
@@ -71,20 +65,29 @@ void World::RemoveComponent(EntityId entityId, int componentId)
     if (IsLocked())
         return entityCommandBuffer.RemoveComponent(entityId, componentId);
 
-    BitSet& components = entityDataList[entityId.idx].componentBitSet;
-    if (!IsEntityAlive(entityId) || !components.IsBitSet(componentId))
+    EntityData& slot = entityDataList[entityId.idx];
+    if (!IsEntityAlive(entityId) || !slot.componentBitSet.IsBitSet(componentId))
         return;
-    components.ClearBit(componentId);
-    ChangeArchetype(entityId, CreateArchetype(components));
+    slot.componentBitSet.ClearBit(componentId);
+    ChangeArchetype(entityId, FindNeighbour(slot, componentId));
 }
 
-void World::ChangeArchetype(EntityId entityId, Archetype& newArchetype)
+/// The archetype for the slot's set, in which one bit was just changed.
+inline Archetype& World::FindNeighbour(const EntityData& slot, int changedId)
 {
-    const Archetype* old = entityDataList[entityId.idx].archetype;
+    Archetype*& hint = At(slot.archetype ? slot.archetype->neighbours : neighboursOfFreshEntities, changedId);
+    if (!hint || !hint->componentBitSet.IsSame(slot.componentBitSet)) [[unlikely]]
+        hint = &CreateArchetype(slot.componentBitSet);
+    return *hint;
+}
+
+[[gnu::flatten]] void World::ChangeArchetype(EntityId entityId, Archetype& newArchetype)
+{
+    Archetype* old = entityDataList[entityId.idx].archetype;
     if (!IsEntityAlive(entityId) || old == &newArchetype)
         return;
 
-    if (old && DropsHookedComponent(*old, newArchetype.componentBitSet))
+    if (old && !old->HookedComponents().IsSubsetOf(newArchetype.componentBitSet))
     {
         RunResetHooks(entityId, newArchetype.componentBitSet);
         // A hook that moved or destroyed the entity has carried this change out along with its own.
@@ -94,30 +97,31 @@ void World::ChangeArchetype(EntityId entityId, Archetype& newArchetype)
 
     EntityData& slot = entityDataList[entityId.idx];
     CarryComponents(slot, newArchetype);
-    LeaveArchetype(slot);
+    LeaveArchetype(slot, newArchetype.componentBitSet);
     slot.archetype = &newArchetype;
     slot.componentBitSet = newArchetype.componentBitSet;
     slot.archetypeIdx = newArchetype.entities.numberOfItems;
     newArchetype.entities.Add() = {this, entityId.idx, entityId.generationId};
 }
 
-/// The archetype's last entity fills the hole, in the entity list and in every pool alike.
-void World::LeaveArchetype(const EntityData& slot)
+/// The archetype's last entity fills the hole, in the entity list and in the pools that were not `carried` from.
+void World::LeaveArchetype(const EntityData& slot, const BitSet& carried)
 {
     if (!slot.archetype)
         return;
 
+    Archetype& archetype = *slot.archetype;
     const int hole = slot.archetypeIdx;
-    for (const auto& pool : slot.archetype->componentPools)
-        pool->SwapAndRemoveComponentMoved(hole);
+    archetype.componentBitSet.Without(carried).ForEach(
+        [&](int id) { archetype.GetComponentPool(id)->SwapAndRemoveComponentMoved(hole); });
 
-    ECSDynamicArray<Entity>& entities = slot.archetype->entities;
+    ECSDynamicArray<Entity>& entities = archetype.entities;
     const Entity last = entities[--entities.numberOfItems];
     entities[hole] = last;
     entityDataList[last.id.idx].archetypeIdx = hole;
 }
 
-void World::RunResetHooks(EntityId entityId, const BitSet& kept)
+[[gnu::noinline]] void World::RunResetHooks(EntityId entityId, const BitSet& kept)
 {
     const std::size_t outerResets = resetsInProgress.size();
     try

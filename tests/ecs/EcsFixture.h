@@ -42,7 +42,7 @@ struct HookedComp : IComponent
 class EcsFixture : public testing::Test
 {
 protected:
-    static int StartRun()
+    static World StartRun()
     {
         ResetStatics();
         Register();
@@ -58,7 +58,8 @@ protected:
             component = value;
             onAssign();
         };
-        return 4;
+        // The smallest capacity, so that the lists grow early.
+        return World(4);
     }
 
     template <class... Others>
@@ -89,8 +90,7 @@ protected:
     static inline std::function<void()> onAssign;
 
     Testing::LogCapture log;
-    const int smallestCapacity = StartRun();
-    World world{smallestCapacity};
+    World world = StartRun();
 };
 
 } // namespace Zorva::Ecs

@@ -62,6 +62,8 @@ TEST_F(Storage, PoolFillsAHoleWithItsLastValue)
     EXPECT_EQ(pool[9].value, 0);
     EXPECT_EQ(pool.components.numberOfItems, 9);
 
+    pool.CopyComponentData(pool, 3, 0);
+    EXPECT_EQ(pool[0].value, 9);
     ComponentPool<NumberComp> otherType;
     EXPECT_THROW(pool.CopyComponentData(otherType, 0, 3), CastError);
 }

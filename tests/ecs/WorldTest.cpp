@@ -95,6 +95,16 @@ TEST_F(Hooks, RunOnlyWhenAComponentEntersOrLeaves)
     EXPECT_THAT(hookCalls, ElementsAre("assign 1", "reset 2", "reset 3"));
 }
 
+TEST_F(Hooks, OneInstalledLateServesExistingArchetypes)
+{
+    const ResetHook<HookedComp>::Function hook = ComponentPool<HookedComp>::Reset;
+    ComponentPool<HookedComp>::Reset = nullptr;
+    world.CreateEntity(HookedComp{.value = 1}).Destroy();
+    ComponentPool<HookedComp>::Reset = hook;
+    world.CreateEntity(HookedComp{.value = 2}).Destroy();
+    EXPECT_THAT(hookCalls, ElementsAre("reset 2"));
+}
+
 TEST_F(Hooks, AFailedResetLeavesTheEntityWhole)
 {
     const Entity entity = Make(1, HookedComp{.value = 1});
