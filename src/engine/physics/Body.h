@@ -3,7 +3,11 @@
 #include "engine/math/Math.h"
 #include "engine/scene/Behaviour.h"
 
+#include <memory>
+
 namespace Kelvo {
+
+class BodyProxy;
 
 enum class ForceMode
 {
@@ -19,11 +23,15 @@ enum class ForceMode
 
 /// A rigid body, made of the colliders on its object and below it; it may have none. Writing its transform moves it
 /// at once and keeps its velocity. Without drag it follows velocity += gravity * step, position += velocity * step
-/// exactly, which the aim preview relies on.
+/// exactly, which the aim preview relies on. It takes its layer, friction and bounce from its first solid collider.
 class Body : public Behaviour
 {
 public:
-    /// A kinematic body follows its transform, is at rest, and ignores pushes and velocities that it is given.
+    Body();
+    ~Body() override;
+
+    /// A kinematic body follows its transform, is at rest, and ignores pushes and velocities that it is given. One
+    /// that is not running behaves the same.
     bool IsKinematic() const { return kinematic; }
     void SetKinematic(bool makeKinematic);
 
@@ -40,14 +48,22 @@ public:
     int ExecutionOrder() const override { return EngineOrder; }
 
 private:
+    friend class BodyProxy;
+
     void OnContentLoaded() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// Null unless it is being simulated. Brings the simulation up to date first.
+    BodyProxy* Simulated() const;
 
     float mass = 1;
     bool kinematic = false;
     bool gravity = true;
-    /// The share of its speed, and of its spin, that it loses in a second at the rate of the moment.
+    /// In a second, speed and spin fall by a factor of e to the power of these.
     float drag = 0;
     float angularDrag = 0.05f;
+    std::unique_ptr<BodyProxy> proxy;
 
     BOOST_DESCRIBE_CLASS(Body, (), (), (), (mass, kinematic, gravity, drag, angularDrag))
 };

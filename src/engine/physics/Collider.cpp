@@ -1,6 +1,7 @@
 #include "engine/physics/Collider.h"
 
 #include "engine/physics/Body.h"
+#include "engine/physics/ColliderProxy.h"
 #include "engine/physics/Limits.h"
 #include "engine/scene/Object.h"
 
@@ -10,6 +11,9 @@ namespace {
 constexpr float GroundThickness = 10;
 
 } // namespace
+
+Collider::Collider() = default;
+Collider::~Collider() = default;
 
 Body* Collider::AttachedBody() const
 {
@@ -25,6 +29,16 @@ void Collider::OnContentLoaded()
 {
     CheckSurface(friction, bounce);
     CheckShape();
+}
+
+void Collider::OnEnable()
+{
+    proxy = std::make_unique<ColliderProxy>(*this);
+}
+
+void Collider::OnDisable()
+{
+    proxy.reset();
 }
 
 Solid BoxCollider::GetSolid() const

@@ -3,14 +3,20 @@
 #include "engine/physics/Solid.h"
 #include "engine/scene/Behaviour.h"
 
+#include <memory>
+
 namespace Kelvo {
 
 class Body;
+class ColliderProxy;
 
 /// Base of the solid shapes. One without a body follows its transform and is pushed by nothing.
 class Collider : public Behaviour
 {
 public:
+    Collider();
+    ~Collider() override;
+
     /// The body on its object or on the nearest ancestor that has one; null if there is none.
     Body* AttachedBody() const;
 
@@ -23,7 +29,8 @@ public:
 
     int ExecutionOrder() const override { return EngineOrder + 1; }
 
-    /// A trigger reports what overlaps it and stops nothing. Like the shape, these three are read when it is enabled.
+    /// A trigger stops nothing and reports what overlaps it, provided that one of the two has a body. Casts hit it.
+    /// Set these fields and those of the shape before the collider is enabled.
     bool trigger = false;
     float friction = 0.6f;
     float bounce = 0;
@@ -31,8 +38,14 @@ public:
     bool blocksWalking = true;
 
 private:
+    friend class ColliderProxy;
+
     void OnContentLoaded() final;
+    void OnEnable() final;
+    void OnDisable() final;
     virtual void CheckShape() const = 0;
+
+    std::unique_ptr<ColliderProxy> proxy;
 };
 BOOST_DESCRIBE_STRUCT(Collider, (), (trigger, friction, bounce, blocksWalking))
 
@@ -101,7 +114,8 @@ struct Collision
     Vec3 normal;
 };
 
-/// A running behaviour that implements this hears of its object's contacts after each physics step.
+/// A running behaviour that implements this hears, after each physics step, of the contacts of its object's colliders
+/// and body. A contact ends with an exit unless one of its colliders has been destroyed.
 class ContactListener
 {
 public:

@@ -1,9 +1,13 @@
 #include "engine/physics/Joint.h"
 
+#include "engine/physics/JointProxy.h"
 #include "engine/physics/Limits.h"
 #include "engine/scene/Object.h"
 
 namespace Kelvo {
+
+Joint::Joint() = default;
+Joint::~Joint() = default;
 
 void Joint::OnContentLoaded()
 {
@@ -19,6 +23,16 @@ void Joint::OnContentLoaded()
     const Transform& other = connected->GetTransform();
     connectedAnchor = other.ToLocal(GetTransform().ToWorld(anchor));
     restRotation = glm::conjugate(other.Rotation()) * GetTransform().Rotation();
+}
+
+void Joint::OnEnable()
+{
+    proxy = std::make_unique<JointProxy>(*this);
+}
+
+void Joint::OnDisable()
+{
+    proxy.reset();
 }
 
 void SwingJoint::CheckLimits() const

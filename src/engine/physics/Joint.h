@@ -4,11 +4,16 @@
 
 namespace Kelvo {
 
+class JointProxy;
+
 /// Ties the body on its object to another; the two do not collide with each other. Angles count from the pose in
 /// which the two are authored, whatever pose they are in when they are activated.
 class Joint : public Behaviour
 {
 public:
+    Joint();
+    ~Joint() override;
+
     int ExecutionOrder() const override { return EngineOrder + 2; }
 
     Ref<Body> connected;
@@ -17,13 +22,18 @@ public:
     Vec3 axis = Axis::Right;
 
 private:
+    friend class JointProxy;
+
     void OnContentLoaded() final;
+    void OnEnable() final;
+    void OnDisable() final;
     virtual void CheckLimits() const = 0;
 
     /// The pivot, and this object's rotation at rest, in the space of the connected body. Loading fills them in;
     /// they are described so that clones get them.
     Vec3 connectedAnchor;
     Quat restRotation;
+    std::unique_ptr<JointProxy> proxy;
 
     BOOST_DESCRIBE_CLASS(Joint, (), (connected, anchor, axis), (), (connectedAnchor, restRotation))
 };

@@ -14,7 +14,15 @@ inline constexpr float LargestSize = 10000;
 /// The nearest size that can be simulated. Transforms may be mirrored or scaled to nothing at any time.
 inline float WorkableSize(float size)
 {
-    return std::fmin(std::fmax(std::abs(size), SmallestSize), LargestSize);
+    return std::abs(size) > SmallestSize ? std::min(std::abs(size), LargestSize) : SmallestSize;
+}
+
+/// The same for a position or a velocity, which comes out finite whatever went in.
+inline Vec3 Workable(const Vec3& vector)
+{
+    constexpr float largest = 1e9f;
+    const auto limit = [&](float value) { return value > -largest ? std::min(value, largest) : -largest; };
+    return {limit(vector.x), limit(vector.y), limit(vector.z)};
 }
 
 // Each throws a `ContentError` that names the field.

@@ -17,12 +17,12 @@ const Vec2 Octagon[]{{1, Chamfer},   {Chamfer, 1},   {-Chamfer, 1}, {-1, Chamfer
 
 Solid Solid::Box(const Vec3& center, const Vec3& size)
 {
-    return {center, Vec3(WorkableSize(size.x), WorkableSize(size.y), WorkableSize(size.z)) / 2.0f};
+    return {Workable(center), Vec3(WorkableSize(size.x), WorkableSize(size.y), WorkableSize(size.z)) / 2.0f};
 }
 
 Solid Solid::Capsule(const Vec3& center, float radius, float height, LongAxis axis)
 {
-    Solid capsule{center, Vec3(WorkableSize(radius)), true, axis};
+    Solid capsule{Workable(center), Vec3(WorkableSize(radius)), true, axis};
     capsule.halfSize[capsule.AxisIndex()] = std::max(capsule.Radius(), WorkableSize(height) / 2);
     return capsule;
 }

@@ -22,8 +22,11 @@ struct Solid
     static Solid Box(const Vec3& center, const Vec3& size);
     static Solid Capsule(const Vec3& center, float radius, float height, LongAxis axis);
 
+    bool operator==(const Solid&) const = default;
+
     int AxisIndex() const { return static_cast<int>(axis); }
     float Radius() const { return halfSize[(AxisIndex() + 1) % 3]; }
+    float SmallestHalfSize() const { return std::min({halfSize.x, halfSize.y, halfSize.z}); }
 
     /// Three corners a triangle. A capsule gives an eight-sided prism around itself.
     void AppendTriangles(const Vec3& position, const Quat& rotation, std::vector<Vec3>& corners) const;

@@ -1,9 +1,0 @@
-#pragma once
-
-namespace Kelvo {
-
-class Registry;
-
-void RegisterPhysics(Registry& registry);
-
-} // namespace Kelvo
