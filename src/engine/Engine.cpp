@@ -11,7 +11,7 @@
 #include "engine/device/Screen.h"
 #include "engine/device/Window.h"
 #include "engine/math/Random.h"
-#include "engine/physics/Register.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Stage.h"
@@ -41,6 +41,7 @@ struct Engine::Parts
     Content content{options.contentFolders};
     Application application{options, LoadSettings<ApplicationSettings>("Application")};
     Layers layers{LoadSettings<LayerSettings>("Layers")};
+    PhysicsWorld physics;
     Canvases canvases;
     PointerRouter pointerRouter;
     Animators animators;
@@ -56,7 +57,7 @@ void RegisterOwnClasses(Registry& registry)
     RegisterCanvasClasses(registry);
     registry.Classes<Animator>();
     registry.Classes<SoundSource, Camera>();
-    RegisterPhysics(registry);
+    PhysicsWorld::RegisterClasses(registry);
 }
 
 std::string FirstScene(const EngineOptions& options)
@@ -99,7 +100,9 @@ void Engine::Step(float seconds, Drawing drawing)
     while (the.time.TakePhysicsStep())
     {
         the.stage.RunPhysicsStepHooks();
+        the.physics.Step();
     }
+    the.physics.ShowBodies();
 
     the.stage.RunFrameHooks();
     the.animators.Update(Time::Delta());

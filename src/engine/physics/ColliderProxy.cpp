@@ -37,8 +37,12 @@ Pose PoseUnder(const Transform& ancestor, const Transform& transform)
 } // namespace
 
 ColliderProxy::ColliderProxy(Collider& running)
-    : simulation(Simulation::Current()), collider(running), serial(simulation.NextSerial()), trigger(running.trigger),
-      collidesWith(simulation.CollisionMask(running.Owner().Layer())), layer(LayerMask{1} << running.Owner().Layer())
+    : simulation(Simulation::Current()),
+      collider(running),
+      serial(simulation.NextSerial()),
+      trigger(running.trigger),
+      collidesWith(simulation.CollisionMask(running.Owner().Layer())),
+      layer(LayerMask{1} << running.Owner().Layer())
 {
     placed.setUserPointer(this);
     placed.setFriction(collider.friction);

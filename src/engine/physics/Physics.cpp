@@ -6,24 +6,24 @@
 namespace Kelvo::Physics {
 namespace {
 
+constexpr float RayRadius = 1e-4f;
+
 std::optional<CastHit> Sweep(const ColliderProxy& collider, const Ray& ray, float radius, float length)
 {
     const btSphereShape ball(radius);
     const btTransform from = ToBullet(Pose{ray.origin});
     const btTransform to = ToBullet(Pose{ray.At(length)});
-    auto* object = const_cast<btCollisionObject*>(&collider.Placed());
-    if (radius == 0) {
-        btCollisionWorld::ClosestRayResultCallback result(from.getOrigin(), to.getOrigin());
-        btCollisionWorld::rayTestSingle(from, to, object, &collider.Shape(), object->getWorldTransform(), result);
-        if (!result.hasHit()) return {};
-        return CastHit{collider.Source(), FromBullet(result.m_hitPointWorld), FromBullet(result.m_hitNormalWorld), result.m_closestHitFraction * length};
-    }
     if (const Separation start = SeparationOf(ball, from, collider); start.distance <= 0)
         return CastHit{collider.Source(), start.point, start.normal, 0};
-    btCollisionWorld::ClosestConvexResultCallback result(from.getOrigin(), to.getOrigin());
-    btCollisionWorld::objectQuerySingle(&ball, from, to, object, &collider.Shape(), object->getWorldTransform(), result, 0);
-        if (!result.hasHit()) return {};
-        return CastHit{collider.Source(), FromBullet(result.m_hitPointWorld), FromBullet(result.m_hitNormalWorld), result.m_closestHitFraction * length};
+
+    const btCollisionObject& target = collider.Placed();
+    btCollisionWorld::ClosestConvexResultCallback hit(from.getOrigin(), to.getOrigin());
+    btCollisionWorld::objectQuerySingle(&ball, from, to, const_cast<btCollisionObject*>(&target), &collider.Shape(),
+                                        target.getWorldTransform(), hit, 0);
+    if (!hit.hasHit())
+        return std::nullopt;
+    return CastHit{collider.Source(), FromBullet(hit.m_hitPointWorld), FromBullet(hit.m_hitNormalWorld),
+                   hit.m_closestHitFraction * length};
 }
 
 bool IsNearer(const CastHit& a, const CastHit& b)
@@ -63,7 +63,8 @@ Vec3 Gravity()
 
 std::optional<CastHit> CastRay(const Ray& ray, float length, LayerMask layers)
 {
-    return CastSphere(ray, 0, length, layers);
+    // Bullet's own ray test is off by up to a hand's width on a box as wide as the ground.
+    return CastSphere(ray, RayRadius, length, layers);
 }
 
 std::optional<CastHit> CastSphere(const Ray& ray, float radius, float length, LayerMask layers)
@@ -77,7 +78,7 @@ std::span<CastHit> CastSphereAll(const Ray& ray, float radius, float length, Lay
 {
     if (IsZero(ray.direction) || !(length > 0) || buffer.empty())
         return {};
-    radius = Clamp(radius, 0, LargestSize);
+    radius = Clamp(radius, RayRadius, LargestSize);
     length = std::min(length, LargestSize);
 
     Simulation& simulation = Simulation::Current();

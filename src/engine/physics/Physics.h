@@ -23,6 +23,7 @@ namespace Physics {
 
 Vec3 Gravity();
 
+/// A ray that starts inside a collider hits it at distance 0.
 std::optional<CastHit> CastRay(const Ray& ray, float length, LayerMask layers = Layers::DefaultMask());
 
 /// The nearest hit. What the sphere overlaps at its start is hit at distance 0.

@@ -12,7 +12,10 @@ struct Pose
 
     bool operator==(const Pose&) const = default;
 
-    Pose operator*(const Pose& inner) const { return {position + rotation * inner.position, rotation * inner.rotation}; }
+    Pose operator*(const Pose& inner) const
+    {
+        return {position + rotation * inner.position, rotation * inner.rotation};
+    }
     Pose Inverse() const { return {glm::conjugate(rotation) * -position, glm::conjugate(rotation)}; }
 
     bool IsNear(const Vec3& other, float distance) const { return glm::distance(position, other) <= distance; }

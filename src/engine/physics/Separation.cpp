@@ -16,8 +16,9 @@ Separation SeparationOf(const btConvexShape& shape, const btTransform& pose, con
 
     btPointCollector closest;
     btGjkPairDetector(&shape, &collider.Shape(), &simplex, &penetration).getClosestPoints(input, closest, nullptr);
+    // Bullet gives up only on shapes that overlap with no best way out.
     if (!closest.m_hasResult)
-        return {BT_LARGE_FLOAT};
+        return {0, FromBullet(pose.getOrigin()), Axis::Up};
     return {closest.m_distance, FromBullet(closest.m_pointInWorld), FromBullet(closest.m_normalOnBInWorld)};
 }
 
