@@ -2,6 +2,7 @@
 
 #include "core/EasyCoroutine.h"
 #include "core/HashHelper.h"
+#include "core/IMGUIScaler.h"
 #include "core/SelectionBaseMono.h"
 #include "engine/content/Registry.h"
 
@@ -9,7 +10,7 @@ namespace Zorva::Core {
 
 void Register(Kelvo::Registry& registry)
 {
-    registry.Classes<EasyCoroutine, SelectionBaseMono>();
+    registry.Classes<EasyCoroutine, IMGUIScaler, SelectionBaseMono>();
     registry.beforeFirstScene.Subscribe(HashHelper::Init);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/Mixer.h"
 #include "engine/canvas/Canvases.h"
+#include "engine/canvas/DebugOverlay.h"
 #include "engine/canvas/PointerRouter.h"
 #include "engine/content/Registry.h"
 #include "engine/content/Scenes.h"
@@ -13,6 +14,7 @@
 #include "engine/math/Random.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Painter.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Time.h"
@@ -43,7 +45,9 @@ struct Engine::Parts
     Layers layers{LoadSettings<LayerSettings>("Layers")};
     PhysicsWorld physics;
     Canvases canvases;
+    DebugOverlay debugOverlay;
     PointerRouter pointerRouter;
+    std::unique_ptr<Painter> painter = window ? std::make_unique<Painter>() : nullptr;
     Animators animators;
 
     Stage stage;
@@ -108,6 +112,7 @@ void Engine::Step(float seconds, Drawing drawing)
     the.animators.Update(Time::Delta());
     the.stage.RunAfterFrameHooks();
     the.animators.PoseLatecomers();
+    the.debugOverlay.RunPass();
 
     if (the.window && (drawing == Drawing::Draw || !screenshotFile.empty()))
         Draw();
@@ -119,6 +124,12 @@ void Engine::Step(float seconds, Drawing drawing)
 
 void Engine::Draw()
 {
+    Painter& painter = *parts->painter;
+    painter.Begin();
+    parts->canvases.Draw(painter);
+    parts->debugOverlay.Draw(painter);
+    painter.End();
+
     if (!screenshotFile.empty())
         parts->window->SavePicture(std::exchange(screenshotFile, {}));
     parts->window->Present();

@@ -1,6 +1,7 @@
 #include "engine/canvas/Canvases.h"
 
 #include "engine/canvas/Button.h"
+#include "engine/canvas/CanvasDrawing.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
@@ -62,6 +63,13 @@ void Canvases::LayOut()
         canvas->LayOut(Inactive::Skip);
         sorted.insert(std::ranges::upper_bound(sorted, Depth(canvas), {}, Depth), canvas);
     }
+}
+
+void Canvases::Draw(Painter& painter)
+{
+    LayOut();
+    for (const Canvas* canvas : sorted)
+        DrawCanvas(*canvas, painter);
 }
 
 Object* Canvases::ObjectAt(Vec2 screenPoint) const

@@ -3,10 +3,9 @@
 #include "engine/EnginePart.h"
 #include "engine/canvas/Canvas.h"
 
-#include <span>
-
 namespace Kelvo {
 
+class Painter;
 class Registry;
 
 void RegisterCanvasClasses(Registry& registry);
@@ -21,14 +20,14 @@ public:
     /// Sorts them, and fits each to the screen.
     void LayOut();
 
-    /// As of the latest `LayOut`. Of two with the same order, the one that was enabled later is in front.
-    std::span<Canvas* const> BackToFront() const { return sorted; }
+    void Draw(Painter& painter);
 
     /// The foremost object that stops a pointer at this point, if there is one.
     Object* ObjectAt(Vec2 screenPoint) const;
 
 private:
     std::vector<Canvas*> running;
+    /// Back to front. Of two with the same order, the one that was enabled later is in front.
     std::vector<Canvas*> sorted;
 };
 

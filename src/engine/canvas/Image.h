@@ -1,19 +1,9 @@
 #pragma once
 
 #include "engine/canvas/Visual.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/Painter.h"
 
 namespace Kelvo {
-
-/// The way that an image grows with its fill amount. The radial ones start at twelve o'clock.
-enum class Fill
-{
-    Rightwards,
-    Upwards,
-    Clockwise,
-    Anticlockwise
-};
-BOOST_DESCRIBE_ENUM(Fill, Rightwards, Upwards, Clockwise, Anticlockwise)
 
 /// Fills its object's rectangle with a sprite, tinted by the colour, or with plain colour. It blocks the pointer unless
 /// told otherwise.

@@ -1,6 +1,7 @@
 #include "engine/canvas/PointerRouter.h"
 
 #include "engine/canvas/Canvases.h"
+#include "engine/canvas/DebugOverlay.h"
 #include "engine/canvas/Pointers.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Time.h"
@@ -53,9 +54,10 @@ PointerRouter::Pointer& PointerRouter::PointerWith(int id)
 
 void PointerRouter::Route(Pointer& pointer, Vec2 position, TouchPhase phase)
 {
-    const Object* target = Canvases::Current().ObjectAt(position);
+    const bool onOverlay = DebugOverlay::Current().HasButtonAt(position);
+    const Object* target = onOverlay ? nullptr : Canvases::Current().ObjectAt(position);
     const Vec2 previous = std::exchange(pointer.position, position);
-    pointer.overUi = target != nullptr;
+    pointer.overUi = onOverlay || target;
     if (phase == TouchPhase::Began)
         Press(pointer, target);
     else if (pointer.scrollView)
@@ -66,6 +68,8 @@ void PointerRouter::Route(Pointer& pointer, Vec2 position, TouchPhase phase)
         held->heldAt = Time::Now();
     if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled)
         LetGo(pointer);
+    if (onOverlay && phase == TouchPhase::Ended)
+        DebugOverlay::Current().Click(pointer.pressedAt, position);
     if (held && phase == TouchPhase::Ended)
         Guarded(*held, [&] { held->onClick.Raise(); });
 }

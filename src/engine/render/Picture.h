@@ -12,6 +12,8 @@ struct Picture
 {
     Int2 size;
     std::vector<std::uint8_t> bytes;
+    /// Where that corner lies, from the point that the picture is placed by.
+    Int2 bottomLeft;
 };
 
 } // namespace Kelvo
