@@ -213,7 +213,7 @@ void Painter::PushClip(const Placement& placement, const Rect& rect)
     const Rect outer = clips.back();
     Vec2 min = outer.Max();
     Vec2 max = outer.min;
-    for (const Vec2 corner : UnitCorners)
+    for (const Vec2& corner : UnitCorners)
     {
         const Vec2 pixel = glm::clamp(placement.ToPixels(PointIn(rect, corner)), outer.min, outer.Max());
         min = glm::min(min, pixel);
