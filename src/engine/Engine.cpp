@@ -12,6 +12,7 @@
 #include "engine/device/Screen.h"
 #include "engine/device/Window.h"
 #include "engine/math/Random.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
@@ -48,6 +49,7 @@ struct Engine::Parts
     DebugOverlay debugOverlay;
     PointerRouter pointerRouter;
     std::unique_ptr<Painter> painter = window ? std::make_unique<Painter>() : nullptr;
+    Navigation navigation;
     Animators animators;
 
     Stage stage;
@@ -59,6 +61,7 @@ namespace {
 void RegisterOwnClasses(Registry& registry)
 {
     RegisterCanvasClasses(registry);
+    RegisterNavigation(registry);
     registry.Classes<Animator>();
     registry.Classes<SoundSource, Camera>();
     PhysicsWorld::RegisterClasses(registry);
@@ -109,6 +112,7 @@ void Engine::Step(float seconds, Drawing drawing)
     the.physics.ShowBodies();
 
     the.stage.RunFrameHooks();
+    the.navigation.Update(Time::Delta());
     the.animators.Update(Time::Delta());
     the.stage.RunAfterFrameHooks();
     the.animators.PoseLatecomers();

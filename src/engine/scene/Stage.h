@@ -39,6 +39,14 @@ public:
         return nullptr;
     }
 
+    /// Calls `visit(T&)` for each running T, oldest object first. `visit` must not create objects.
+    template <class T, class Visit>
+    static void ForEachRunning(Visit&& visit)
+    {
+        for (const auto& object : Current().objects)
+            object->ForEach<T>([&](T& each) { each.IsRunning() ? visit(each) : void(); });
+    }
+
     /// Objects of every kind, whether active or not.
     std::size_t ObjectCount() const { return objects.size(); }
 

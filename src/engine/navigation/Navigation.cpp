@@ -1,0 +1,45 @@
+#include "engine/navigation/Navigation.h"
+
+#include "engine/content/Registry.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/navigation/Spline.h"
+#include "engine/navigation/WalkableArea.h"
+
+namespace Kelvo {
+
+void Navigation::Update(float seconds)
+{
+    if (seconds <= 0)
+        return;
+
+    // Everybody plans before anybody moves, so all see the same crowd.
+    plans.clear();
+    crowd.Clear();
+    for (NavAgent* agent : agents)
+    {
+        plans.push_back(agent->Plan(mesh, seconds));
+        if (agent->solid)
+            crowd.Add(plans.back());
+    }
+    crowd.Arrange();
+
+    for (std::size_t i = 0, number = 0; i < agents.size(); ++i)
+    {
+        const Evasion evasion = agents[i]->solid ? crowd.Evade(number++, seconds) : Evasion{plans[i].wish, {}};
+        agents[i]->Walk(mesh, plans[i], evasion, seconds);
+    }
+}
+
+void Navigation::SetMesh(WalkableMesh* newMesh)
+{
+    mesh = newMesh;
+    for (NavAgent* agent : agents)
+        agent->place.reset();
+}
+
+void RegisterNavigation(Registry& registry)
+{
+    registry.Classes<NavAgent, Spline, WalkableArea>();
+}
+
+} // namespace Kelvo
