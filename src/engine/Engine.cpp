@@ -11,11 +11,14 @@
 #include "engine/device/Input.h"
 #include "engine/device/Screen.h"
 #include "engine/device/Window.h"
+#include "engine/landscape/Register.h"
 #include "engine/math/Random.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
+#include "engine/render/Quality.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Time.h"
@@ -45,6 +48,8 @@ struct Engine::Parts
     Application application{options, LoadSettings<ApplicationSettings>("Application")};
     Layers layers{LoadSettings<LayerSettings>("Layers")};
     PhysicsWorld physics;
+    QualityLevels quality{LoadSettings<QualitySettings>("Quality")};
+    std::unique_ptr<Renderer> renderer = window ? std::make_unique<Renderer>() : nullptr;
     Canvases canvases;
     DebugOverlay debugOverlay;
     PointerRouter pointerRouter;
@@ -60,6 +65,8 @@ namespace {
 
 void RegisterOwnClasses(Registry& registry)
 {
+    Renderer::RegisterClasses(registry);
+    RegisterLandscape(registry);
     RegisterCanvasClasses(registry);
     RegisterNavigation(registry);
     registry.Classes<Animator>();
@@ -128,6 +135,8 @@ void Engine::Step(float seconds, Drawing drawing)
 
 void Engine::Draw()
 {
+    parts->renderer->Draw();
+
     Painter& painter = *parts->painter;
     painter.Begin();
     parts->canvases.Draw(painter);

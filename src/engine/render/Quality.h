@@ -1,14 +1,46 @@
 #pragma once
 
+#include "base/Describe.h"
+#include "engine/EnginePart.h"
+
 #include <string>
+#include <vector>
 
 namespace Kelvo {
 
 /// The pipeline settings of one quality level.
 struct RenderSettings
 {
+    void OnContentLoaded() const;
+
     /// Samples a pixel; 1 turns multisampling off.
     int multisampling = 4;
+    /// Texels along each side of the scenery's shadow map.
+    int shadowMapSize = 2048;
+};
+BOOST_DESCRIBE_STRUCT(RenderSettings, (), (multisampling, shadowMapSize))
+
+/// The content of "settings/Quality".
+struct QualitySettings
+{
+    void OnContentLoaded() const;
+
+    std::vector<RenderSettings> levels{RenderSettings{}};
+    int startLevel = 0;
+};
+BOOST_DESCRIBE_STRUCT(QualitySettings, (), (levels, startLevel))
+
+/// What the functions of `Quality` work on.
+struct QualityLevels : EnginePart<QualityLevels>
+{
+    explicit QualityLevels(const QualitySettings& settings)
+        : levels(settings.levels), inUse(Zorva::At(levels, settings.startLevel))
+    {
+    }
+
+    std::vector<RenderSettings> levels;
+    RenderSettings inUse;
+    std::string deviceName;
 };
 
 namespace Quality {
@@ -17,6 +49,7 @@ namespace Quality {
 const RenderSettings& Level(int index);
 
 const RenderSettings& Current();
+/// Takes effect with the next frame, as far as the device allows.
 void SetCurrent(const RenderSettings& settings);
 
 /// What the graphics driver calls its device; empty without a window.

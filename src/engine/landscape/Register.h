@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Kelvo {
+
+class Registry;
+
+void RegisterLandscape(Registry& registry);
+
+} // namespace Kelvo

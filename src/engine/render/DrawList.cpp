@@ -1,0 +1,138 @@
+#include "engine/render/DrawList.h"
+
+#include "engine/render/Sky.h"
+
+namespace Kelvo {
+namespace {
+
+/// Enough for a busy frame, so that the lists need not grow as things come into sight.
+constexpr std::size_t UsualItems = 4096;
+constexpr std::size_t UsualBatches = 256;
+
+Bounds Transformed(const Bounds& bounds, const Mat4& matrix)
+{
+    const glm::mat3 reach(glm::abs(Vec3(matrix[0])), glm::abs(Vec3(matrix[1])), glm::abs(Vec3(matrix[2])));
+    return {matrix * Vec4(bounds.center, 1), reach * bounds.halfSize};
+}
+
+Pass PassOf(const Material& material, const Color& color)
+{
+    if (material.onTop)
+        return Pass::OnTop;
+    return material.transparent || color.a < 1 ? Pass::Transparent : Pass::Opaque;
+}
+
+} // namespace
+
+DrawList::DrawList()
+{
+    items.reserve(UsualItems);
+    instances.reserve(UsualItems);
+    batches.reserve(UsualBatches);
+    ribbon.reserve(UsualItems);
+    ribbons.reserve(UsualItems);
+    ribbonsOnTop.reserve(UsualItems);
+}
+
+void DrawList::Begin(const Viewpoint& viewpoint, const Vec3& sunDirection)
+{
+    view = viewpoint;
+    shadowSlope = sunDirection / -sunDirection.y;
+    items.clear();
+    instances.clear();
+    batches.clear();
+    ribbons.clear();
+    ribbonsOnTop.clear();
+    std::erase_if(meshes, [](const auto& entry) { return entry.first.use_count() == 1; });
+}
+
+const DrawList::BakedMesh& DrawList::Baked(const Asset<Mesh>& mesh)
+{
+    const auto [entry, isNew] = meshes.try_emplace(mesh);
+    BakedMesh& baked = entry->second;
+    if (isNew)
+    {
+        const Triangles triangles = mesh->Bake();
+        baked.triangles.Fill(triangles, GL_STATIC_DRAW);
+        baked.bounds = BoundsOf(triangles);
+        baked.number = ++meshesBaked;
+    }
+    return baked;
+}
+
+void DrawList::AddMesh(const Asset<Mesh>& mesh, const Mat4& matrix, const Material& material, const Color& tint,
+                       bool castsShadow)
+{
+    const BakedMesh& baked = Baked(mesh);
+    const Bounds bounds = Transformed(baked.bounds, matrix);
+    const Color color = material.color * tint;
+    const float distance = glm::distance(view.eye, bounds.center);
+    if (color.a <= 0 || !std::isfinite(distance))
+        return;
+
+    // Near things first save shading what they hide, but blending needs the far ones first.
+    const Pass pass = PassOf(material, color);
+    const Item item{pass, &baked, IsMirroring(matrix), pass == Pass::Opaque ? distance : -distance,
+                    Instance{glm::mat3x4(glm::transpose(matrix)), ToVector(color), material.unlit ? 1.0f : 0.0f}};
+    if (Overlaps(view.frustum, bounds))
+        items.push_back(item);
+    if (castsShadow && pass == Pass::Opaque && !material.unlit)
+        AddShadow(item, bounds);
+}
+
+void DrawList::AddShadow(Item item, const Bounds& bounds)
+{
+    item.pass = Pass::Shadow;
+    item.instance.floor = ShadowFloor::HeightUnder(bounds.center);
+    const Bounds shadow{bounds.center + shadowSlope * (bounds.center.y - item.instance.floor),
+                        bounds.halfSize + glm::abs(shadowSlope) * bounds.halfSize.y};
+    if (Overlaps(view.frustum, shadow))
+        items.push_back(item);
+}
+
+void DrawList::ExtendRibbon(const RibbonPoint& point)
+{
+    if (ribbon.empty() || !IsZero(point.position - ribbon.back().position))
+        ribbon.push_back(point);
+}
+
+void DrawList::FinishRibbon(const Material& material)
+{
+    Triangles& triangles = material.onTop ? ribbonsOnTop : ribbons;
+    Vertex lastLeft;
+    Vertex lastRight;
+    Vec3 side;
+    for (std::size_t i = 0; i < ribbon.size(); ++i)
+    {
+        const auto& [position, width, color] = ribbon[i];
+        const Vec3 along = ribbon[std::min(i + 1, ribbon.size() - 1)].position - ribbon[i == 0 ? 0 : i - 1].position;
+        // Where an arc seen from behind turns back on itself, the sides would otherwise cross.
+        const Vec3 across = Normalized(glm::cross(Normalized(along), position - view.eye));
+        side = glm::dot(across, side) < 0 ? -across : across;
+
+        const Vertex left(position - side * (width / 2), color * material.color);
+        const Vertex right(position + side * (width / 2), color * material.color);
+        if (i > 0)
+            triangles.insert(triangles.end(), {{lastLeft, left, right}, {lastLeft, right, lastRight}});
+        lastLeft = left;
+        lastRight = right;
+    }
+    ribbon.clear();
+}
+
+void DrawList::Finish()
+{
+    std::ranges::sort(
+        items, {}, [](const Item& item) { return std::tie(item.pass, item.mesh->number, item.mirrored, item.order); });
+    for (const Item& item : items)
+    {
+        const Batch* last = batches.empty() ? nullptr : &batches.back();
+        if (!last || last->pass != item.pass || last->triangles != &item.mesh->triangles ||
+            last->mirrored != item.mirrored)
+            batches.push_back({item.pass, &item.mesh->triangles, item.mirrored, instances.size(), 0});
+        ++batches.back().count;
+        instances.push_back(item.instance);
+    }
+}
+
+} // namespace Kelvo

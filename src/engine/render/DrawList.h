@@ -1,0 +1,101 @@
+#pragma once
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/TriangleBuffer.h"
+
+#include <unordered_map>
+
+namespace Kelvo {
+
+/// In the order in which they are drawn.
+enum class Pass
+{
+    Opaque,
+    Shadow,
+    Transparent,
+    OnTop
+};
+
+struct Viewpoint
+{
+    Vec3 eye;
+    Mat4 viewProjection;
+    Frustum frustum;
+};
+
+/// Gathers what the drawables want in one frame, drops what is out of sight and sorts the rest into draw calls.
+class DrawList
+{
+public:
+    struct RibbonPoint
+    {
+        Vec3 position;
+        float width;
+        Color color;
+    };
+
+    /// Copies of one mesh that one call draws.
+    struct Batch
+    {
+        Pass pass;
+        const TriangleBuffer* triangles;
+        bool mirrored;
+        std::size_t firstInstance;
+        std::size_t count;
+    };
+
+    DrawList();
+
+    /// Also lets go of the meshes that nobody else holds any more.
+    void Begin(const Viewpoint& viewpoint, const Vec3& sunDirection);
+
+    void AddMesh(const Asset<Mesh>& mesh, const Mat4& matrix, const Material& material, const Color& tint,
+                 bool castsShadow);
+
+    void ExtendRibbon(const RibbonPoint& point);
+    void FinishRibbon(const Material& material);
+
+    void Finish();
+
+    const std::vector<Batch>& Batches() const { return batches; }
+    const std::vector<Instance>& Instances() const { return instances; }
+    const Triangles& Ribbons(Pass pass) const { return pass == Pass::OnTop ? ribbonsOnTop : ribbons; }
+
+private:
+    struct BakedMesh
+    {
+        TriangleBuffer triangles;
+        Bounds bounds;
+        /// Sorting by this rather than by address gives every run the same picture.
+        std::uint64_t number = 0;
+    };
+
+    struct Item
+    {
+        Pass pass;
+        const BakedMesh* mesh;
+        bool mirrored;
+        float order;
+        Instance instance;
+    };
+
+    const BakedMesh& Baked(const Asset<Mesh>& mesh);
+    void AddShadow(Item item, const Bounds& bounds);
+
+    std::unordered_map<Asset<Mesh>, BakedMesh> meshes;
+    std::uint64_t meshesBaked = 0;
+
+    Viewpoint view;
+    /// How far a shadow moves for each unit that its caster rises.
+    Vec3 shadowSlope;
+
+    std::vector<Item> items;
+    std::vector<Instance> instances;
+    std::vector<Batch> batches;
+    std::vector<RibbonPoint> ribbon;
+    Triangles ribbons;
+    Triangles ribbonsOnTop;
+};
+
+} // namespace Kelvo

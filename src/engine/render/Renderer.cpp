@@ -1,0 +1,59 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/content/Registry.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Line.h"
+#include "engine/render/Model.h"
+#include "engine/render/Particles.h"
+#include "engine/render/Quality.h"
+#include "engine/render/Trail.h"
+#include "engine/render/WorldPainter.h"
+
+namespace Kelvo {
+
+void Renderer::RegisterClasses(Registry& registry)
+{
+    registry.Classes<Sky, ShadowFloor, Model, StaticModel, Line, Trail, Particles>();
+}
+
+Renderer::Renderer() : painter(std::make_unique<WorldPainter>())
+{
+    if (const GLubyte* name = glGetString(GL_RENDERER))
+        QualityLevels::Current().deviceName = reinterpret_cast<const char*>(name);
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Add(Drawable& drawable)
+{
+    drawable.placeInRenderer = drawables.size();
+    drawables.push_back(&drawable);
+}
+
+void Renderer::Remove(Drawable& drawable)
+{
+    drawables.back()->placeInRenderer = drawable.placeInRenderer;
+    Zorva::At(drawables, drawable.placeInRenderer) = drawables.back();
+    drawables.pop_back();
+}
+
+void Renderer::Add(const Scenery& source)
+{
+    scenery.push_back(&source);
+    sceneryChanged = true;
+}
+
+void Renderer::Remove(const Scenery& source)
+{
+    std::erase(scenery, &source);
+    sceneryChanged = true;
+}
+
+void Renderer::Draw()
+{
+    if (std::exchange(sceneryChanged, false))
+        painter->SetScenery(scenery);
+    lastFrame = painter->Paint(Camera::FindMain(), drawables);
+}
+
+} // namespace Kelvo

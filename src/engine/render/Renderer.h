@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/EnginePart.h"
+
+#include <memory>
+#include <vector>
+
+namespace Kelvo {
+
+class Drawable;
+class Registry;
+class Scenery;
+class WorldPainter;
+
+/// What the world took to draw, shadows included.
+struct FrameStatistics
+{
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+/// Draws the world as the main camera sees it. It exists only in a run with a window.
+class Renderer : public EnginePart<Renderer>
+{
+public:
+    static void RegisterClasses(Registry& registry);
+
+    Renderer();
+    ~Renderer();
+
+    void Add(Drawable& drawable);
+    void Remove(Drawable& drawable);
+    void Add(const Scenery& source);
+    void Remove(const Scenery& source);
+
+    /// Fills the window, with black if there is no camera. Leaves the window's framebuffer bound, and depth test,
+    /// culling and blending off.
+    void Draw();
+
+    static const FrameStatistics& LastFrame() { return Current().lastFrame; }
+
+private:
+    std::vector<Drawable*> drawables;
+    std::vector<const Scenery*> scenery;
+    bool sceneryChanged = false;
+    std::unique_ptr<WorldPainter> painter;
+    FrameStatistics lastFrame;
+};
+
+} // namespace Kelvo

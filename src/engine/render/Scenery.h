@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/render/Mesh.h"
+
+namespace Kelvo {
+
+struct SceneryDraft;
+
+/// Base of the behaviours that add to the landscape. All of it is merged, and its shadows are drawn, in the first
+/// drawn frame after any of them starts or stops running. That is slow, and moving one changes nothing until then.
+class Scenery : public Behaviour
+{
+public:
+    virtual void Build(SceneryDraft& draft) const = 0;
+
+    int ExecutionOrder() const override { return EngineOrder; }
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+/// Everything that never moves, in world space, while it is being put together.
+struct SceneryDraft
+{
+    Triangles& Of(bool castsShadow) { return castsShadow ? casters : others; }
+
+    /// Calls `visit(const T&)` for each T that takes part, so that one can make room for another.
+    template <class T, class Visit>
+    void ForEach(Visit&& visit) const
+    {
+        for (const Scenery* source : sources)
+            if (const T* match = dynamic_cast<const T*>(source))
+                visit(*match);
+    }
+
+    std::span<const Scenery* const> sources;
+    Triangles casters;
+    Triangles others;
+};
+
+} // namespace Kelvo

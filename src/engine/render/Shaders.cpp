@@ -1,0 +1,216 @@
+#include "engine/render/Shaders.h"
+
+#include <string>
+
+namespace Kelvo {
+namespace {
+
+/// Mirrors the block `Frame` below.
+struct FrameBlock
+{
+    Mat4 viewProjection;
+    Mat4 screenToWorld;
+    Mat4 worldToSun;
+    Vec4 eye;
+    Vec4 toSun;
+    Vec4 sunLight;
+    Vec4 skyLight;
+    Vec4 groundLight;
+    Vec4 fogColor;
+    Vec4 lowColor;
+    Vec4 highColor;
+    float gradientHeight;
+    float fogStart;
+    float fogDistance;
+    float fogHeight;
+    Vec4 shadowTexel;
+};
+
+const std::string Frame = R"(
+layout(std140) uniform Frame
+{
+    mat4 viewProjection, screenToWorld, worldToSun;
+    vec3 eye, toSun, sunLight, skyLight, groundLight, fogColor, lowColor;
+    vec4 highColor;
+    float gradientHeight, fogStart, fogDistance, fogHeight;
+    float shadowTexel;
+};
+)";
+
+const std::string Vertices = Frame + R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec4 normalAndGlow;
+layout(location = 2) in vec4 color;
+
+// The sky is brighter on the sun's side, which tells the faces in the shade apart.
+vec3 Ambient(vec3 normal)
+{
+    return mix(groundLight, skyLight, normal.y * 0.5 + 0.5) * (1.0 + 0.14 * dot(normal.xz, toSun.xz));
+}
+
+float Fog(vec3 point)
+{
+    float depth = max(distance(point, eye) - fogStart, 0.0) / fogDistance;
+    return 1.0 - exp(-depth * exp(-max(point.y, 0.0) / fogHeight));
+}
+
+// Looking the shadow up a little off the face keeps the face from shading itself.
+vec3 ShadowPoint(vec3 point, vec3 normal)
+{
+    return (worldToSun * vec4(point + (normal * 1.2 + toSun * 0.5) * shadowTexel, 1.0)).xyz * 0.5 + 0.5;
+}
+)";
+
+const std::string Instances = R"(
+layout(location = 3) in mat3x4 rows;
+layout(location = 6) in vec4 tint;
+layout(location = 7) in vec2 glowAndFloor;
+)";
+
+const std::string Lighting = R"(
+out vec4 inShade;
+out vec3 fromSun;
+out vec3 shadowPoint;
+
+void Light(vec3 point, vec3 normal, vec4 surface, float glow)
+{
+    float fog = Fog(point);
+    inShade = vec4(mix(surface.rgb * mix(Ambient(normal), vec3(1.0), glow), fogColor, fog), surface.a);
+    fromSun = surface.rgb * sunLight * (max(dot(normal, toSun), 0.0) * (1.0 - glow) * (1.0 - fog));
+    shadowPoint = ShadowPoint(point, normal);
+    gl_Position = viewProjection * vec4(point, 1.0);
+}
+)";
+
+const std::string SceneryVertex = Vertices + Lighting + R"(
+void main()
+{
+    Light(position, normalAndGlow.xyz, color, normalAndGlow.w);
+})";
+
+const std::string ModelVertex = Vertices + Instances + Lighting + R"(
+void main()
+{
+    vec3 squaredScale = rows[0].xyz * rows[0].xyz + rows[1].xyz * rows[1].xyz + rows[2].xyz * rows[2].xyz;
+    vec3 normal = normalize(vec4(normalAndGlow.xyz / max(squaredScale, 1e-12), 0.0) * rows);
+    Light(vec4(position, 1.0) * rows, normal, color * tint, max(normalAndGlow.w, glowAndFloor.x));
+})";
+
+constexpr std::string_view LitFragment = R"(
+uniform sampler2DShadow shadowMap;
+in vec4 inShade;
+in vec3 fromSun;
+in vec3 shadowPoint;
+out vec4 pixel;
+
+void main()
+{
+    pixel = vec4(inShade.rgb + fromSun * textureLod(shadowMap, shadowPoint, 0.0), inShade.a);
+})";
+
+const std::string FlatShadowVertex = Vertices + Instances + R"(
+const vec3 Up = vec3(0.0, 1.0, 0.0);
+// Clear of the floor and of a road on it.
+const float Lift = 0.05;
+out vec3 sunOverShade;
+out vec3 shadowPoint;
+out float height;
+
+void main()
+{
+    vec3 point = vec4(position, 1.0) * rows;
+    height = point.y - glowAndFloor.y;
+    point += Up * Lift - toSun * (height / toSun.y);
+    sunOverShade = sunLight * toSun.y * (1.0 - Fog(point)) / max(Ambient(Up), 0.01);
+    shadowPoint = ShadowPoint(point, Up);
+    gl_Position = viewProjection * vec4(point, 1.0);
+})";
+
+constexpr std::string_view FlatShadowFragment = R"(
+uniform sampler2DShadow shadowMap;
+in vec3 sunOverShade;
+in vec3 shadowPoint;
+in float height;
+out vec4 pixel;
+
+void main()
+{
+    if (height < 0.0)
+        discard;
+    pixel = vec4(1.0 / (1.0 + sunOverShade * textureLod(shadowMap, shadowPoint, 0.0)), 1.0);
+})";
+
+const std::string RibbonVertex = Vertices + R"(
+out vec4 shown;
+
+void main()
+{
+    shown = color;
+    gl_Position = viewProjection * vec4(position, 1.0);
+})";
+
+constexpr std::string_view RibbonFragment = "in vec4 shown; out vec4 pixel; void main() { pixel = shown; }";
+
+const std::string SkyVertex = Frame + R"(
+out vec3 direction;
+
+void main()
+{
+    vec2 corner = vec2(gl_VertexID == 2 ? 3.0 : -1.0, gl_VertexID == 1 ? 3.0 : -1.0);
+    vec4 point = screenToWorld * vec4(corner, 0.0, 1.0);
+    direction = point.xyz / point.w - eye;
+    gl_Position = vec4(corner, 1.0, 1.0);
+})";
+
+const std::string SkyFragment = Frame + R"(
+in vec3 direction;
+out vec4 pixel;
+
+void main()
+{
+    float height = normalize(direction).y / gradientHeight;
+    vec3 low = mix(fogColor, lowColor, smoothstep(0.0, 0.5, height));
+    pixel = vec4(mix(low, highColor.rgb, smoothstep(0.25, 1.0, height)), 1.0);
+})";
+
+const std::string CasterVertex = Vertices + "void main() { gl_Position = worldToSun * vec4(position, 1.0); }";
+
+} // namespace
+
+Shaders::Shaders()
+    : scenery(SceneryVertex, LitFragment),
+      models(ModelVertex, LitFragment),
+      flatShadows(FlatShadowVertex, FlatShadowFragment),
+      ribbons(RibbonVertex, RibbonFragment),
+      sky(SkyVertex, SkyFragment),
+      shadowCasters(CasterVertex, "void main() {}")
+{
+}
+
+void Shaders::Prepare(const Viewpoint& view, const Atmosphere& air, const ShadowMap& shadows) const
+{
+    const FrameBlock block{.viewProjection = view.viewProjection,
+                           .screenToWorld = glm::inverse(view.viewProjection),
+                           .worldToSun = shadows.Matrix(),
+                           .eye = Vec4(view.eye, 1),
+                           .toSun = Vec4(air.sunRotation * -Axis::Forward, 0),
+                           .sunLight = ToVector(air.sunLight),
+                           .skyLight = ToVector(air.skyLight),
+                           .groundLight = ToVector(air.groundLight),
+                           .fogColor = ToVector(air.fogColor),
+                           .lowColor = ToVector(air.lowColor),
+                           .highColor = ToVector(air.highColor),
+                           .gradientHeight = std::sin(glm::radians(std::min(air.gradientHeight, 90.0f))),
+                           .fogStart = air.fogStart,
+                           .fogDistance = air.fogDistance,
+                           .fogHeight = air.fogHeight,
+                           .shadowTexel = Vec4(shadows.TexelSize())};
+
+    // Every program's block and sampler are left at their default binding, which is 0.
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, frame);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof block, &block, GL_STREAM_DRAW);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, shadows.Texture());
+}
+
+} // namespace Kelvo

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Targets.h"
+
+namespace Kelvo {
+
+/// The programs that draw the world. Light and fog are worked out for each vertex, since faces are flat and a
+/// software renderer pays dearly for each pixel; only the shadow is looked up for each pixel.
+class Shaders
+{
+public:
+    Shaders();
+
+    /// Tells all of them about this frame.
+    void Prepare(const Viewpoint& view, const Atmosphere& air, const ShadowMap& shadows) const;
+
+    Gl::Program scenery;
+    Gl::Program models;
+    /// Presses models flat on their floor, and gives the factor by which losing the sun darkens it.
+    Gl::Program flatShadows;
+    Gl::Program ribbons;
+    /// One triangle without a buffer, behind everything.
+    Gl::Program sky;
+    Gl::Program shadowCasters;
+
+private:
+    Gl::Buffer frame;
+};
+
+} // namespace Kelvo

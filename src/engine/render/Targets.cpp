@@ -1,0 +1,107 @@
+#include "engine/render/Targets.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace Kelvo {
+namespace {
+
+/// How far towards the sun, beyond the shadow box, something may stand and still cast its shadow into it.
+constexpr float CasterReach = 50;
+
+/// Keeps a shadow map's rim clear, so that whatever lies beyond it is in the sun.
+constexpr int Rim = 1;
+
+int DeviceLimit(GLenum limit)
+{
+    GLint value = 0;
+    glGetIntegerv(limit, &value);
+    return value;
+}
+
+void Attach(const Gl::Renderbuffer& buffer, GLenum attachment, GLenum format, Int2 size, int samples)
+{
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, format, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+}
+
+void Copy(GLuint from, GLuint to, Int2 size)
+{
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+} // namespace
+
+void WorldTarget::Begin(Int2 wantedSize, int wantedSamples)
+{
+    wantedSamples = std::min(wantedSamples, DeviceLimit(GL_MAX_SAMPLES));
+    if (wantedSize != size || wantedSamples != samples)
+    {
+        size = wantedSize;
+        samples = wantedSamples;
+        Allocate();
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, drawn);
+    glViewport(0, 0, size.x, size.y);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void WorldTarget::Allocate()
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, drawn);
+    Attach(color, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
+    Attach(depthAndStencil, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, size, samples);
+    glBindFramebuffer(GL_FRAMEBUFFER, resolved);
+    Attach(resolvedColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, 1);
+}
+
+void WorldTarget::CopyToWindow() const
+{
+    if (samples > 1)
+        Copy(drawn, resolved, size);
+    Copy(samples > 1 ? resolved : drawn, 0, size);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+bool ShadowMap::Fit(const Atmosphere& air, int wantedSize)
+{
+    const glm::mat3 toSun = glm::mat3_cast(glm::conjugate(air.sunRotation));
+    const Vec3 half = glm::mat3(glm::abs(toSun[0]), glm::abs(toSun[1]), glm::abs(toSun[2])) * air.shadowSize / 2.0f;
+    const Mat4 wantedMatrix = glm::ortho(-half.x, half.x, -half.y, half.y, -half.z - CasterReach, half.z) *
+                              glm::translate(Mat4(toSun), -air.shadowCenter);
+    wantedSize = std::clamp(wantedSize, 2 * Rim, DeviceLimit(GL_MAX_TEXTURE_SIZE));
+    if (wantedMatrix == matrix && wantedSize == size)
+        return false;
+
+    if (std::exchange(size, wantedSize) != wantedSize)
+        Allocate();
+    matrix = wantedMatrix;
+    texelSize = 2 * std::max(half.x, half.y) / static_cast<float>(size);
+    return true;
+}
+
+void ShadowMap::Allocate()
+{
+    glBindTexture(GL_TEXTURE_2D, depth);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
+}
+
+void ShadowMap::Begin() const
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size, size);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glScissor(Rim, Rim, size - 2 * Rim, size - 2 * Rim);
+}
+
+} // namespace Kelvo

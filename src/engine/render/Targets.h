@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/render/Gl.h"
+#include "engine/render/Sky.h"
+
+namespace Kelvo {
+
+/// What the world is drawn into before it reaches the window, whose own samples could not change during a run.
+class WorldTarget
+{
+public:
+    /// Binds and clears it. Its buffers are made anew when the size or the samples have changed.
+    void Begin(Int2 wantedSize, int wantedSamples);
+    /// Leaves the window's framebuffer bound.
+    void CopyToWindow() const;
+
+private:
+    void Allocate();
+
+    Int2 size;
+    int samples = 0;
+    Gl::Framebuffer drawn;
+    Gl::Renderbuffer color;
+    Gl::Renderbuffer depthAndStencil;
+    /// Samples can only be resolved into the same format, which the window's need not be.
+    Gl::Framebuffer resolved;
+    Gl::Renderbuffer resolvedColor;
+};
+
+/// The scenery's depth as the sun sees it.
+class ShadowMap
+{
+public:
+    /// True if it no longer holds what it held.
+    bool Fit(const Atmosphere& air, int wantedSize);
+    /// Binds and clears it.
+    void Begin() const;
+
+    const Gl::Texture& Texture() const { return depth; }
+    /// From the world to clip space.
+    const Mat4& Matrix() const { return matrix; }
+    /// The longer side of a texel, in the world.
+    float TexelSize() const { return texelSize; }
+
+private:
+    void Allocate();
+
+    int size = 0;
+    Mat4 matrix;
+    float texelSize = 0;
+    Gl::Texture depth;
+    Gl::Framebuffer framebuffer;
+};
+
+} // namespace Kelvo

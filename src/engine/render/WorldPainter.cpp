@@ -1,0 +1,168 @@
+#include "engine/render/WorldPainter.h"
+
+#include "engine/device/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Quality.h"
+
+namespace Kelvo {
+namespace {
+
+/// Pushes steep faces back in the shadow map, where a texel spans much depth.
+constexpr float CasterSlopeBias = 1;
+constexpr float CasterBias = 2;
+
+/// Switches one of OpenGL's capabilities on for a scope.
+class Enabled
+{
+public:
+    explicit Enabled(GLenum wanted) : capability(wanted) { glEnable(capability); }
+    Enabled(const Enabled&) = delete;
+    Enabled& operator=(const Enabled&) = delete;
+    ~Enabled() { glDisable(capability); }
+
+private:
+    GLenum capability;
+};
+
+} // namespace
+
+void WorldPainter::SetScenery(std::span<const Scenery* const> sources)
+{
+    scenery.Rebuild(sources);
+    shadowMapIsStale = true;
+}
+
+FrameStatistics WorldPainter::Paint(const Camera* camera, std::span<Drawable* const> drawables)
+{
+    statistics = {};
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    if (camera)
+    {
+        const Mat4 viewProjection = camera->Projection() * camera->View();
+        PaintWorld({camera->GetTransform().Position(), viewProjection, FrustumOf(viewProjection)}, drawables);
+        target.CopyToWindow();
+    }
+    else
+    {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, Screen::Size().x, Screen::Size().y);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    return statistics;
+}
+
+void WorldPainter::PaintWorld(const Viewpoint& view, std::span<Drawable* const> drawables)
+{
+    const Atmosphere& air = Sky::CurrentAtmosphere();
+    Gather(view, air, drawables);
+    shadowMapIsStale |= shadowMap.Fit(air, Quality::Current().shadowMapSize);
+    shaders.Prepare(view, air, shadowMap);
+
+    const Enabled depthTest(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    if (std::exchange(shadowMapIsStale, false))
+        PaintShadowMap();
+
+    target.Begin(Screen::Size(), Quality::Current().multisampling);
+    PaintBatches(Pass::Opaque, shaders.models);
+    PaintScenery(view);
+
+    glDepthMask(GL_FALSE);
+    PaintSky();
+    PaintFlatShadows();
+    PaintBlended(Pass::Transparent);
+    glDepthFunc(GL_ALWAYS);
+    PaintBlended(Pass::OnTop);
+    glDepthMask(GL_TRUE);
+}
+
+void WorldPainter::Gather(const Viewpoint& view, const Atmosphere& air, std::span<Drawable* const> drawables)
+{
+    list.Begin(view, air.sunRotation * Axis::Forward);
+    for (const Drawable* drawable : drawables)
+        drawable->Draw(list);
+    list.Finish();
+
+    const std::span<const Instance> all = list.Instances();
+    glBindBuffer(GL_ARRAY_BUFFER, instances);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(all.size_bytes()), all.data(), GL_STREAM_DRAW);
+}
+
+void WorldPainter::PaintShadowMap()
+{
+    shadowMap.Begin();
+    const Enabled rim(GL_SCISSOR_TEST);
+    const Enabled bias(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(CasterSlopeBias, CasterBias);
+    shaders.shadowCasters.Use();
+    scenery.Buffer().Bind();
+    PaintTriangles(0, scenery.CasterCount());
+}
+
+void WorldPainter::PaintScenery(const Viewpoint& view)
+{
+    const Enabled culling(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    shaders.scenery.Use();
+    scenery.Buffer().Bind();
+    for (const MergedScenery::Chunk& chunk : scenery.VisibleChunks(view))
+        PaintTriangles(chunk.first, chunk.count);
+}
+
+void WorldPainter::PaintSky()
+{
+    shaders.sky.Use();
+    glBindVertexArray(noVertices);
+    PaintTriangles(0, 1);
+}
+
+void WorldPainter::PaintFlatShadows()
+{
+    // The stencil lets each sample be darkened once, however many shadows fall on it.
+    const Enabled stencil(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, 0, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    const Enabled blending(GL_BLEND);
+    glBlendFunc(GL_DST_COLOR, GL_ZERO);
+    PaintBatches(Pass::Shadow, shaders.flatShadows);
+}
+
+void WorldPainter::PaintBlended(Pass pass)
+{
+    const Enabled blending(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    PaintBatches(pass, shaders.models);
+
+    shaders.ribbons.Use();
+    ribbons.Fill(list.Ribbons(pass), GL_STREAM_DRAW);
+    ribbons.Bind();
+    PaintTriangles(0, ribbons.Size());
+}
+
+void WorldPainter::PaintBatches(Pass pass, const Gl::Program& program)
+{
+    const Enabled culling(GL_CULL_FACE);
+    program.Use();
+    for (const DrawList::Batch& batch : list.Batches())
+    {
+        if (batch.pass != pass)
+            continue;
+        glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
+        batch.triangles->Bind(instances, batch.firstInstance);
+        PaintTriangles(0, batch.triangles->Size(), batch.count);
+    }
+}
+
+void WorldPainter::PaintTriangles(std::size_t first, std::size_t count, std::size_t copies)
+{
+    if (count == 0)
+        return;
+    glDrawArraysInstanced(GL_TRIANGLES, static_cast<GLint>(first * 3), static_cast<GLsizei>(count * 3),
+                          static_cast<GLsizei>(copies));
+    ++statistics.drawCalls;
+    statistics.triangles += static_cast<int>(count * copies);
+}
+
+} // namespace Kelvo

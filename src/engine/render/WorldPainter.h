@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/render/MergedScenery.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shaders.h"
+
+namespace Kelvo {
+
+class Camera;
+
+/// The passes of a frame, and all that they keep on the graphics device.
+///
+/// Scenery casts its shadows through a map that is drawn once. What moves is drawn a second time, pressed flat on
+/// the ground: that costs a fraction of a map for every frame, and is sharp at any distance.
+class WorldPainter
+{
+public:
+    void SetScenery(std::span<const Scenery* const> sources);
+    FrameStatistics Paint(const Camera* camera, std::span<Drawable* const> drawables);
+
+private:
+    void PaintWorld(const Viewpoint& view, std::span<Drawable* const> drawables);
+    void Gather(const Viewpoint& view, const Atmosphere& air, std::span<Drawable* const> drawables);
+
+    void PaintShadowMap();
+    void PaintScenery(const Viewpoint& view);
+    void PaintSky();
+    void PaintFlatShadows();
+    void PaintBlended(Pass pass);
+    void PaintBatches(Pass pass, const Gl::Program& program);
+    void PaintTriangles(std::size_t first, std::size_t count, std::size_t copies = 1);
+
+    Shaders shaders;
+    WorldTarget target;
+    ShadowMap shadowMap;
+    bool shadowMapIsStale = true;
+    MergedScenery scenery;
+    DrawList list;
+    Gl::Buffer instances;
+    TriangleBuffer ribbons;
+    Gl::VertexArray noVertices;
+    FrameStatistics statistics;
+};
+
+} // namespace Kelvo
