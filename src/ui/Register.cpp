@@ -1,13 +1,34 @@
 #include "ui/Register.h"
 
 #include "bridge/RegisterTypes.h"
-#include "ui/ButtonMono.h"
+#include "ui/BarComps.h"
+#include "ui/ButtonComps.h"
+#include "ui/CameraCanvasTransform.h"
+#include "ui/CanvasMono.h"
+#include "ui/CurrencyComps.h"
+#include "ui/PopupComps.h"
+#include "ui/ScrollViewComps.h"
+#include "ui/SelectionGroupComp.h"
+#include "ui/UIStateComps.h"
+#include "ui/VisualComps.h"
 
 namespace Zorva::UI {
 
 void Register(Kelvo::Registry& registry)
 {
-    EcsKelvo::RegisterTypes<ButtonMono>(registry);
+    using EcsKelvo::RegisterTypes;
+    RegisterTypes<UIStateSerialized, UIStateChangedComp, GameObjectActiveToggleSerialized>(registry);
+    RegisterTypes<ButtonSerialized, ClickedComp, ToggleButtonSerialized, ToggleChangedComp>(registry);
+    RegisterTypes<SpawnerButtonSerialized, SelectionGroupSerialized>(registry);
+    RegisterTypes<TextSerialized, ImageSerialized, ImageSpriteSwapperSerialized>(registry);
+    RegisterTypes<BarSerialized, BarPointsSerialized>(registry);
+    RegisterTypes<CurrencyDataSerialized, CurrencyReferenceSerialized, CurrencySpawnerSerialized>(registry);
+    RegisterTypes<PopupSerialized, PopupAnimationSerialized>(registry);
+    RegisterTypes<InfiniteScrollViewSerialized, PagedScrollViewSerialized, PageButtonSerialized>(registry);
+    registry.Classes<ButtonMono, InfiniteScrollViewMono, PagedScrollViewMono, CanvasMono, CameraCanvasTransform>();
+
+    // Any later, and a popup that the first scene binds would miss the stack.
+    registry.beforeFirstScene.Subscribe(PopupComp::Init);
 }
 
 } // namespace Zorva::UI
