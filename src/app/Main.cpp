@@ -1,3 +1,4 @@
+#include "analytics/ZorvaAnalytics.h"
 #include "app/Options.h"
 #include "app/Packages.h"
 #include "base/Log.h"
@@ -26,6 +27,7 @@ void QuitOnSignals()
 
 int Run(const Options& options)
 {
+    Zorva::ZorvaAnalytics::ZorvaAnalytics::OverrideBaseAddress(options.analyticsUrl);
     Engine engine(options.engine, RegisterPackages);
 
     if (options.frames)

@@ -1,5 +1,6 @@
 #include "app/Packages.h"
 
+#include "analytics/Register.h"
 #include "bridge/Register.h"
 #include "cheat/Register.h"
 #include "core/Register.h"
@@ -22,6 +23,7 @@ void RegisterPackages(Kelvo::Registry& registry)
     Zorva::Input::Register(registry);
     Zorva::UI::Register(registry);
     Zorva::Services::Register(registry);
+    Zorva::ZorvaAnalytics::Register(registry);
     Zorva::Save::Register(registry);
     Zorva::SceneManager::Register(registry);
     Zorva::Cheat::Register(registry);

@@ -10,6 +10,7 @@
 #include "engine/device/Application.h"
 #include "engine/device/Input.h"
 #include "engine/device/Screen.h"
+#include "engine/device/StoredSettings.h"
 #include "engine/device/Window.h"
 #include "engine/landscape/Register.h"
 #include "engine/math/Random.h"
@@ -33,7 +34,12 @@ namespace Kelvo {
 struct Engine::Parts
 {
     explicit Parts(EngineOptions engineOptions) : options(std::move(engineOptions)) {}
-    ~Parts() { stage.Clear(); }
+
+    ~Parts()
+    {
+        stage.Clear();
+        registry.afterLastScene.Raise();
+    }
 
     EngineOptions options;
     Time time;
@@ -46,6 +52,7 @@ struct Engine::Parts
     Registry registry;
     Content content{options.contentFolders};
     Application application{options, LoadSettings<ApplicationSettings>("Application")};
+    StoredSettings storedSettings{Application::DataFolder()};
     Layers layers{LoadSettings<LayerSettings>("Layers")};
     PhysicsWorld physics;
     QualityLevels quality{LoadSettings<QualitySettings>("Quality")};

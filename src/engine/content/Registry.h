@@ -89,6 +89,8 @@ public:
     Zorva::Event<> beforeFirstScene;
     /// After the first scene's creation hooks.
     Zorva::Event<> afterFirstScene;
+    /// At the end of the run, when every object is gone: the place to stop threads. Listeners must not throw.
+    Zorva::Event<> afterLastScene;
 
 private:
     void Add(std::string name, std::type_index type, const BehaviourClass& operations);
