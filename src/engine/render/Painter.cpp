@@ -78,6 +78,14 @@ Rect Slice(const Rect& rect, Vec2 border, int column, int row)
     return {min, Vec2(lines[column + 1].x, lines[row + 1].y) - min};
 }
 
+/// The stretched pieces keep half a pixel away from their neighbours, which would otherwise smear across them.
+Rect SliceCoordinates(const Atlas::Region& region, int column, int row)
+{
+    const Rect third = Slice(region.coordinates, region.coordinates.size / 3.0f, column, row);
+    const Vec2 inset = Vec2(column == 1, row == 1) * region.coordinates.size / region.extent.size / 2.0f;
+    return {third.min + inset, third.size - 2.0f * inset};
+}
+
 /// True when a picture made for it falls on the screen pixel for pixel.
 bool IsAtRest(const Placement& placement)
 {
@@ -159,7 +167,7 @@ void Painter::Draw(const Placement& placement, const Panel& panel)
         const Vec2 border(std::min(panel.sliceBorder, shorterSide / 2));
         for (int piece = 0; piece < 9; ++piece)
             add(region, Slice(panel.rect, border, piece % 3, piece / 3),
-                Slice(region.coordinates, region.coordinates.size / 3.0f, piece % 3, piece / 3));
+                SliceCoordinates(region, piece % 3, piece / 3));
     }
 }
 
