@@ -11,6 +11,12 @@ namespace {
 constexpr int MostSides = 64;
 constexpr int MostShapes = 10'000;
 
+struct Paint
+{
+    Color bottom;
+    Color top;
+};
+
 /// Applies `rough`, `taper` and `lean` to a point of the unit shape.
 Vec3 Deform(const Mesh& part, Vec3 point, const Vec3& seed)
 {
@@ -20,7 +26,7 @@ Vec3 Deform(const Mesh& part, Vec3 point, const Vec3& seed)
     return part.rough == 0 ? point : point + Jitter(point + seed) * part.rough;
 }
 
-void AddShape(Triangles& triangles, const Mesh& part, const Mat4& matrix, const Color& color)
+void AddShape(Triangles& triangles, const Mesh& part, const Mat4& matrix, const Paint& paint)
 {
     const Vec3 seed = Jitter(matrix[3]);
     const bool mirrored = IsMirroring(matrix);
@@ -28,16 +34,16 @@ void AddShape(Triangles& triangles, const Mesh& part, const Mat4& matrix, const 
         const float brightness = Jitter(face[0] + face[1] * 2.0f + face[2] * 4.0f + seed).x * part.mottle;
         const auto corner = [&](std::size_t i) {
             return Vertex(matrix * Vec4(Deform(part, face[i], seed), 1),
-                          Brightened(Lerp(color, part.topColor.value_or(color), face[i].y + 0.5f), brightness));
+                          Brightened(Lerp(paint.bottom, paint.top, face[i].y + 0.5f), brightness));
         };
         for (std::size_t i = 1; i + 1 < face.size(); ++i)
             AddFace(triangles, {corner(0), corner(mirrored ? i + 1 : i), corner(mirrored ? i : i + 1)}, part.glow);
     });
 }
 
-void AddTree(Triangles& triangles, const Mesh& part, const Mat4& parent, const Color& parentColor);
+void AddTree(Triangles& triangles, const Mesh& part, const Mat4& parent, const Paint& parentPaint);
 
-void AddCopies(Triangles& triangles, const Mesh& part, const Mat4& parent, const Color& color)
+void AddCopies(Triangles& triangles, const Mesh& part, const Mat4& parent, const Paint& paint)
 {
     for (int copy = 0; copy < part.repeat.count; ++copy)
     {
@@ -45,24 +51,25 @@ void AddCopies(Triangles& triangles, const Mesh& part, const Mat4& parent, const
         const Mat4 matrix = parent *
                             PoseMatrix(part.repeat.step * times, FromEuler(part.repeat.turn * times), Vec3(1)) *
                             PoseMatrix(part.position, part.rotation, part.size);
-        AddShape(triangles, part, matrix, color);
+        AddShape(triangles, part, matrix, paint);
         for (const Mesh& child : part.shapes)
-            AddTree(triangles, child, matrix, color);
+            AddTree(triangles, child, matrix, paint);
         if (part.mesh)
-            AddTree(triangles, *part.mesh, matrix, color);
+            AddTree(triangles, *part.mesh, matrix, paint);
     }
 }
 
-void AddTree(Triangles& triangles, const Mesh& part, const Mat4& parent, const Color& parentColor)
+void AddTree(Triangles& triangles, const Mesh& part, const Mat4& parent, const Paint& parentPaint)
 {
-    const Color color = part.color.value_or(parentColor);
-    AddCopies(triangles, part, parent, color);
+    const Paint paint{part.color.value_or(parentPaint.bottom),
+                      part.topColor.value_or(part.color.value_or(parentPaint.top))};
+    AddCopies(triangles, part, parent, paint);
     if (part.mirror == Mirror::None)
         return;
 
     Mat4 mirrored = parent;
     mirrored[static_cast<int>(part.mirror) - static_cast<int>(Mirror::X)] *= -1;
-    AddCopies(triangles, part, mirrored, color);
+    AddCopies(triangles, part, mirrored, paint);
 }
 
 } // namespace
@@ -88,7 +95,7 @@ void Mesh::OnContentLoaded()
 Triangles Mesh::Bake() const
 {
     Triangles triangles;
-    AddTree(triangles, *this, Mat4(1), Color{});
+    AddTree(triangles, *this, Mat4(1), Paint{});
     return triangles;
 }
 

@@ -65,7 +65,7 @@ struct Mesh
     /// Also scales `shapes` and `mesh`.
     Vec3 size{1};
 
-    /// Left out, it is the parent's, or white.
+    /// Left out, it is the parent's, and so is `topColor`. The root's is white.
     std::optional<Color> color;
     /// The colour blends into this one towards the shape's top.
     std::optional<Color> topColor;
