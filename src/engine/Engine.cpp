@@ -15,6 +15,7 @@
 #include "engine/landscape/Register.h"
 #include "engine/math/Random.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
@@ -54,7 +55,7 @@ struct Engine::Parts
     Application application{options, LoadSettings<ApplicationSettings>("Application")};
     StoredSettings storedSettings{Application::DataFolder()};
     Layers layers{LoadSettings<LayerSettings>("Layers")};
-    PhysicsWorld physics;
+    PhysicsWorld physics{LoadSettings<PhysicsSettings>("Physics")};
     QualityLevels quality{LoadSettings<QualitySettings>("Quality")};
     std::unique_ptr<Renderer> renderer = window ? std::make_unique<Renderer>() : nullptr;
     Canvases canvases;

@@ -11,9 +11,9 @@ class BodyProxy;
 
 enum class ForceMode
 {
-    /// Over the next physics step, against the body's mass.
+    /// For the length of one physics step, against the body's mass.
     Force,
-    /// Over the next physics step, whatever the mass.
+    /// For the length of one physics step, whatever the mass.
     Acceleration,
     /// At once, against the mass.
     Impulse,

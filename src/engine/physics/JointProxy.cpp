@@ -6,12 +6,17 @@
 namespace Kelvo {
 namespace {
 
+/// Bullet's "softness" only narrows a limit to this share of its angle.
+constexpr float LimitOnset = 1;
+/// The share of an excess angle that is undone in a step. Animated poses lie beyond the limits, and must not kick.
+constexpr float LimitRecovery = 0.1f;
+
 /// Bullet's hinge turns about z.
 std::unique_ptr<btTypedConstraint> MakeHinge(const HingeJoint& joint, btRigidBody& other, btRigidBody& own,
                                              const Pose& inOther, const Pose& inOwn)
 {
     auto hinge = std::make_unique<btHingeConstraint>(other, own, ToBullet(inOther), ToBullet(inOwn), true);
-    hinge->setLimit(glm::radians(joint.minAngle), glm::radians(joint.maxAngle));
+    hinge->setLimit(glm::radians(joint.minAngle), glm::radians(joint.maxAngle), LimitOnset, LimitRecovery);
     return hinge;
 }
 
@@ -21,7 +26,8 @@ std::unique_ptr<btTypedConstraint> MakeCone(const SwingJoint& joint, btRigidBody
 {
     const Pose xToZ{{}, AngleAxis(-90, Axis::Up)};
     auto cone = std::make_unique<btConeTwistConstraint>(other, own, ToBullet(inOther * xToZ), ToBullet(inOwn * xToZ));
-    cone->setLimit(glm::radians(joint.swing), glm::radians(joint.swing), glm::radians(joint.twist));
+    cone->setLimit(glm::radians(joint.swing), glm::radians(joint.swing), glm::radians(joint.twist), LimitOnset,
+                   LimitRecovery);
     return cone;
 }
 

@@ -6,12 +6,15 @@ namespace Kelvo {
 
 class Registry;
 class Simulation;
+class Simulation2D;
+struct PhysicsSettings;
 
-/// The engine's hold on physics. Everyone else goes through bodies, colliders and Physics.h.
+/// The engine's hold on physics in three dimensions and in two. Everyone else goes through bodies, colliders and
+/// Physics.h.
 class PhysicsWorld
 {
 public:
-    PhysicsWorld();
+    explicit PhysicsWorld(const PhysicsSettings& settings);
     ~PhysicsWorld();
 
     static void RegisterClasses(Registry& registry);
@@ -23,6 +26,7 @@ public:
 
 private:
     std::unique_ptr<Simulation> simulation;
+    std::unique_ptr<Simulation2D> simulation2D;
 };
 
 } // namespace Kelvo

@@ -18,6 +18,7 @@ struct Pose
     }
     Pose Inverse() const { return {glm::conjugate(rotation) * -position, glm::conjugate(rotation)}; }
 
+    bool IsFinite() const { return std::isfinite(glm::dot(position, position) + glm::dot(rotation, rotation)); }
     bool IsNear(const Vec3& other, float distance) const { return glm::distance(position, other) <= distance; }
 
     /// Unlike `AngleBetween`, this can tell the smallest turns apart.
@@ -30,6 +31,12 @@ struct Pose
     Vec3 position;
     Quat rotation;
 };
+
+/// Showing a body moves those below it, so bodies are shown in the order of this.
+inline int DepthOf(const Transform& transform)
+{
+    return transform.Parent() ? DepthOf(*transform.Parent()) + 1 : 0;
+}
 
 /// Shows a simulated body on its transform, between its last two steps, and tells that apart from the game's writes.
 class SmoothedPose

@@ -40,6 +40,9 @@ Simulation::Simulation(const PhysicsSettings& settings)
     world.getPairCache()->setOverlapFilterCallback(&pairFilter);
     world.setForceUpdateAllAabbs(false);
     world.getSolverInfo().m_numIterations = SolverIterations;
+    // With friction along one direction only, corpses creep over the ground and never sleep.
+    world.getSolverInfo().m_solverMode |=
+        SOLVER_USE_2_FRICTION_DIRECTIONS | SOLVER_DISABLE_VELOCITY_DEPENDENT_FRICTION_DIRECTION;
 
     // Bullet multiplies both, so that nothing would bounce on ground that does not bounce itself.
     gCalculateCombinedRestitutionCallback = [](const btCollisionObject* a, const btCollisionObject* b) {
@@ -66,9 +69,9 @@ void Simulation::Step()
     Sync();
     // Without the 0, Bullet keeps a clock of its own and drifts away from the aim preview.
     world.stepSimulation(Time::PhysicsStep, 0);
+    LogCollisions();
     std::ranges::for_each(bodies, &BodyProxy::FinishStep);
 
-    LogCollisions();
     if (!triggers.empty())
         Sync();
     for (const ColliderProxy* trigger : triggers)
