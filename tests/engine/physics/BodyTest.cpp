@@ -159,12 +159,17 @@ TEST_F(BodyTest, BouncyBallBouncesOnPlainGround)
 TEST_F(BodyTest, BodyThatOverwhelmsTheSolverKeepsARealPose)
 {
     SpawnGround();
-    Body& speck = SpawnBody(R"({"components": {"Body": {"mass": 0.001}, "BoxCollider": {"size": 0.001}}, "children": [
-        {"position": [10000, 0, 0], "components": {"Body": {"mass": 100000}, "BoxCollider": {"size": 0.001},
-                                                   "HingeJoint": {"connected": "..", "anchor": 10000}}}]})");
-    speck.AddForceAt({1e9f, 0, 1e9f}, {1e9f, 1e9f, 0}, ForceMode::Impulse);
+    const Transform& root = SpawnBody(R"({
+        "components": {"Body": {"mass": 1e5}, "BoxCollider": {"center": 0.001}},
+        "children": [{"position": [0, 1e9, 0],
+            "components": {"Body": {"mass": 1e5}, "BoxCollider": {"size": 1e4, "center": 0.001},
+                           "HingeJoint": {"connected": ".."}},
+            "children": [{"position": [0, 1e9, 0],
+                "components": {"Body": {"mass": 1e5}, "BoxCollider": {"center": 1}, "SwingJoint": {"connected": ".."}}
+    }]}]})")
+                                .GetTransform();
     run.Step(30);
-    EXPECT_TRUE(std::isfinite(glm::length(speck.GetTransform().Position() + speck.GetTransform().Up())));
+    EXPECT_TRUE(std::isfinite(glm::length(root.Position() + root.Up())));
 }
 
 TEST_F(BodyTest, AbsurdContentIsAContentError)
