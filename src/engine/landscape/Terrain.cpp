@@ -12,9 +12,10 @@ constexpr float LargestRadius = 10'000;
 constexpr float SmallestFacet = 0.25f;
 
 /// A far facet's size as a share of its distance.
-constexpr float FacetGrowth = 0.04f;
+constexpr float FacetGrowth = 0.035f;
 /// How far a corner strays from its ring, in facets. Much more would fold them over.
 constexpr float Irregularity = 0.28f;
+constexpr float SummitPull = 0.7f;
 
 /// How far the foot of a peak wanders in and out, as a share of its radius; this makes its ridges and gullies.
 constexpr float Cragginess = 0.3f;
@@ -27,9 +28,14 @@ Vec2 Heading(float radians)
     return {std::sin(radians), std::cos(radians)};
 }
 
+Vec2 SummitOf(const Peak& peak)
+{
+    return Heading(glm::radians(peak.bearing)) * peak.distance;
+}
+
 float PeakHeightAt(const Peak& peak, Vec2 place, int seed)
 {
-    const Vec2 summit = Heading(glm::radians(peak.bearing)) * peak.distance;
+    const Vec2 summit = SummitOf(peak);
     const Vec2 offset = (place - summit) / peak.radius;
     if (glm::length(offset) >= 1 + Cragginess)
         return 0;
@@ -80,7 +86,11 @@ std::vector<Vec3> Terrain::Ring(float distance) const
     for (float corner = 0; corner < count; ++corner)
     {
         const Vec2 regular = Heading(glm::two_pi<float>() * corner / count) * distance;
-        const Vec2 place = regular + Vec2(Jitter({regular, seed})) * (size * Irregularity);
+        Vec2 place = regular + Vec2(Jitter({regular, seed})) * (size * Irregularity);
+        // A peak without a corner on its summit would be blunt.
+        for (const Peak& peak : peaks)
+            if (glm::distance(regular, SummitOf(peak)) < size * SummitPull)
+                place = SummitOf(peak);
         ring.emplace_back(place.x, HeightAt(place), place.y);
     }
     return ring;
