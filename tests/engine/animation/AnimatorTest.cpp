@@ -3,6 +3,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/UiRect.h"
+#include "support/AllocationCounter.h"
 #include "support/TestRun.h"
 
 #include <gmock/gmock.h>
@@ -186,6 +187,19 @@ TEST_F(AnimatorTest, APanelSlidesFadesAndChangesColour)
     EXPECT_NEAR(panel.Require<UiRect>().AnchoredPosition().x, -100, 0.01f);
     EXPECT_NEAR(panel.Require<Image>().color.b, 0.5f, 1e-3f);
     EXPECT_NEAR(panel.Require<CanvasGroup>().alpha, 0.5f, 1e-3f);
+}
+
+TEST_F(AnimatorTest, BlendsFadesAndEventsAllocateNothing)
+{
+    MakeFighter();
+    ear->heard.reserve(100);
+    animator->SetFloat(Speed, 0.75f);
+    run.Step();
+
+    const Testing::AllocationCounter allocations;
+    animator->CrossFade("Strike", 0.2f);
+    run.Step(120);
+    EXPECT_EQ(allocations.Count(), 0u);
 }
 
 TEST_F(AnimatorTest, DamagedContentIsNamed)

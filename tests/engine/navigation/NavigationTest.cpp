@@ -203,6 +203,34 @@ TEST_F(NavigationTest, AGuideNeitherBrakesNorTouchesOthersAndTurnsAtItsOwnRate)
     EXPECT_THAT(PositionOf(bystander), IsAt(Vec3(5, 0, 20)));
 }
 
+TEST_F(NavigationTest, AFormationFollowsItsGuideRoundABendWithoutFidgeting)
+{
+    AddTroop(20, 4, {0, 0, 10}, {});
+    const std::vector<Ref<NavAgent>> troop = agents;
+    NavAgent& guide = Add({0, 0, 10}, {0, 0, 18}, 2.6f);
+    guide.solid = guide.brakes = false;
+    guide.turnSpeed = 40;
+
+    for (int frame = 0; frame < 600; ++frame)
+    {
+        if (frame == 150)
+            guide.SetDestination({25, 0, 20});
+        std::vector<Quat> before;
+        for (int i = 0; const Ref<NavAgent>& agent : troop)
+        {
+            agent->SetDestination(guide.GetTransform().ToWorld(Slot(i++, 4)));
+            agent->speed = glm::distance(PositionOf(*agent), agent->Destination());
+            before.push_back(agent->GetTransform().Rotation());
+        }
+        run.Step();
+        for (std::size_t i = 0; frame > 60 && i < troop.size(); ++i)
+        {
+            ASSERT_LT(AngleBetween(before[i], troop[i]->GetTransform().Rotation()), 3);
+            ASSERT_GT(glm::length(troop[i]->Velocity()), troop[i]->speed * 0.7f);
+        }
+    }
+}
+
 TEST_F(NavigationTest, FourHundredWalkWithoutAllocating)
 {
     AddTroop(400, 20, {10, 0, 50}, {10, 0, 10});
