@@ -3,6 +3,7 @@
 #include "analytics/ZorvaAnalytics.h"
 #include "analytics/ZorvaAnalyticsHandler.h"
 #include "engine/device/StoredSettings.h"
+#include "support/ChildProcess.h"
 #include "support/TestRun.h"
 
 #include <gmock/gmock.h>

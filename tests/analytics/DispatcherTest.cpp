@@ -1,6 +1,7 @@
 #include "analytics/Dispatcher.h"
 
 #include "analytics/LoopbackServer.h"
+#include "support/ChildProcess.h"
 #include "support/LogCapture.h"
 
 #include <gmock/gmock.h>

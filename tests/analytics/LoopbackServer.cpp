@@ -1,25 +1,13 @@
 #include "analytics/LoopbackServer.h"
 
+#include "support/ChildProcess.h"
+
 #include <httplib.h>
 
 #include <condition_variable>
 #include <thread>
 
 namespace Testing {
-
-using namespace std::chrono_literals;
-
-bool Eventually(const std::function<bool()>& condition)
-{
-    const auto end = std::chrono::steady_clock::now() + 60s;
-    while (!condition())
-    {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
 
 struct LoopbackServer::State
 {

@@ -1,15 +1,10 @@
 #pragma once
 
-#include <chrono>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace Testing {
-
-/// Waits for another thread. False only after far longer than anything should take.
-bool Eventually(const std::function<bool()>& condition);
 
 /// A real HTTP server on 127.0.0.1 that keeps what it is asked.
 class LoopbackServer
