@@ -8,7 +8,8 @@ extern "C" int dlclose(void*)
 
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libdbus-1\n";
+    // SDL2_image does not free what it has parsed of an SVG that turns out to have no size.
+    return "leak:libdbus-1\nleak:Kelvo::Sprite::LoadFile\n";
 }
 
 extern "C" const char* __lsan_default_options()
