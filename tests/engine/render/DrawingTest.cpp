@@ -1,0 +1,252 @@
+#include "engine/content/Scenes.h"
+#include "engine/device/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Model.h"
+#include "engine/render/Quality.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Trail.h"
+#include "support/AllocationCounter.h"
+#include "support/Matchers.h"
+#include "support/TestRun.h"
+#include "support/VirtualDisplay.h"
+
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+namespace Kelvo {
+namespace {
+
+const Vec3 Sunlit{200};
+const Vec3 Shaded{100};
+const Vec3 Red{255, 0, 0};
+const Vec3 Blue{0, 0, 255};
+
+auto Is(const Vec3& color)
+{
+    return Testing::IsWithin(5.0f, color);
+}
+
+/// Looks straight down on grey ground. The sun stands 45 degrees up and shines towards +x, and gives the ground half
+/// of its light.
+struct Drawing : testing::Test
+{
+    Drawing()
+    {
+        run.Write("settings/Quality", R"({"levels": [{"multisampling": 4, "shadowMapSize": 256}]})");
+        run.Write("Cube", R"({"shape": "Box", "size": 2})");
+        run.Write("Yard", R"({"children": [
+            {"position": [0, 20, 0], "rotation": [90, 0, 0], "components": {"Camera": {}}},
+            {"components": {
+                "Sky": {"sunRotation": [45, 90, 0], "sunLight": [0.707, 0.707, 0.707], "skyLight": [0.5, 0.5, 0.5],
+                        "shadowCenter": 0, "shadowSize": 20, "fogColor": "#0000FF", "highColor": "#FF0000"},
+                "StaticModel": {"mesh": {"shape": "Box", "size": [30, 1, 30], "position": [0, -0.5, 0],
+                                         "color": "#C8C8C8"}}}}]})");
+        run.options.headless = false;
+        run.options.windowSize = {200, 200};
+        run.options.firstScene = "Yard";
+        run.Start();
+    }
+
+    Object& Put(std::string_view components, const Vec3& position = {})
+    {
+        Object& object = run.Spawn(fmt::format(R"({{"components": {{{}}}}})", components));
+        object.GetTransform().SetPosition(position);
+        return object;
+    }
+
+    void Shoot()
+    {
+        const std::filesystem::path file = run.data.Path() / "shot.png";
+        run.GetEngine().RequestScreenshot(file);
+        run.Step();
+        shot.reset(IMG_Load(file.c_str()));
+    }
+
+    Vec3 Pixel(Int2 place) const
+    {
+        const SDL_Surface& picture = Zorva::Require(shot, "The screenshot");
+        const auto* bytes = static_cast<const std::uint8_t*>(picture.pixels) +
+                            Zorva::CheckedIndex(picture.h - 1 - place.y, picture.h) * picture.pitch +
+                            Zorva::CheckedIndex(place.x, picture.w) * picture.format->BytesPerPixel;
+        return {bytes[0], bytes[1], bytes[2]};
+    }
+
+    Vec3 At(const Vec3& point) const { return Pixel(Camera::Main().ToScreen(point)); }
+
+    int CountPixelsBesides(const Vec3& one, const Vec3& other) const
+    {
+        int count = 0;
+        for (int y = 0; y < shot->h; ++y)
+            for (int x = 0; x < shot->w; ++x)
+                count += glm::distance(Pixel({x, y}), one) > 5 && glm::distance(Pixel({x, y}), other) > 5;
+        return count;
+    }
+
+    Testing::EnvironmentOverride driver{"SDL_VIDEODRIVER", "offscreen"};
+    Testing::TestRun run;
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> shot{nullptr, SDL_FreeSurface};
+};
+
+TEST_F(Drawing, ShadowsAreEquallyDarkHoweverManyOverlap)
+{
+    Put(R"("StaticModel": {"mesh": "Cube"})", {0, 6, 5});
+    Put(R"("Model": {"mesh": "Cube"})", {-3, 9, 5});
+    Put(R"("Model": {"mesh": "Cube"})", {0, 6, 0});
+    Put(R"("Model": {"mesh": "Cube"})", {-3, 9, 0}).GetTransform().SetLocalScale({-1, 1, 1});
+    Put(R"("Model": {"mesh": "Cube", "castsShadow": false})", {0, 6, -5});
+    Shoot();
+    EXPECT_THAT(At({6, 0, 5}), Is(Shaded));
+    EXPECT_THAT(At({6, 0, 0}), Is(Shaded));
+    EXPECT_THAT(At({6, 0, -5}), Is(Sunlit));
+    EXPECT_THAT(At({-3, 10, 0}), Is(Vec3(255))) << "A mirrored model must not be inside out";
+}
+
+TEST_F(Drawing, ARaisedFloorCatchesShadowsEvenOfWhatIsOutOfSight)
+{
+    Put(R"("ShadowFloor": {"size": 30}, "StaticModel": {"mesh": {"shape": "Box", "size": [30, 0.01, 30],
+        "color": "#C8C8C8"}})",
+        {0, 4, 0});
+    Put(R"("Model": {"mesh": "Cube"})", {-10, 14, 0});
+    Shoot();
+    EXPECT_THAT(At({0, 4, 0}), Is(Shaded));
+    EXPECT_THAT(At({4, 4, 0}), Is(Sunlit));
+}
+
+TEST_F(Drawing, SceneryAndItsShadowsLeaveWithTheirSceneAndGroundDoesNotShadeItself)
+{
+    const std::weak_ptr mesh = Put(R"("Model": {"mesh": "Cube"})").Require<Model>().mesh =
+        std::make_shared<Mesh>(Mesh{.shape = Shape::Box});
+    Put(R"("StaticModel": {"mesh": "Cube"})", {0, 6, 0});
+    Shoot();
+    Scenes::Load("Yard");
+    run.Step();
+    Shoot();
+    EXPECT_EQ(CountPixelsBesides(Sunlit, Sunlit), 0);
+    EXPECT_TRUE(mesh.expired());
+}
+
+TEST_F(Drawing, MaterialsTintBlendAndShowThroughWhatIsInFront)
+{
+    run.Write("Paint", R"({"color": "#FF0000", "unlit": true})");
+    Put(R"("Model": {"mesh": "Cube", "material": "Paint"})", {-5, 1, 0});
+    Model& own = Put(R"("Model": {"mesh": "Cube", "material": "Paint"})", {0, 1, 0}).Require<Model>();
+    own.OwnMaterial().SetColor(NameHash("_Color"), {0, 0, 1, 0.5f});
+    Put(R"("Model": {"mesh": "Cube", "material": {"color": "#0000FF", "unlit": true, "onTop": true}})", {5, -3, 0});
+    Put(R"("Model": {"mesh": "Cube", "material": "Paint"})", {5, -3, 5});
+    Shoot();
+    EXPECT_THAT(At({-5, 2, 0}), Is(Red));
+    EXPECT_THAT(At({0, 2, 0}), Is((Sunlit + Blue) / 2.0f));
+    EXPECT_THAT(At({5, -2, 0}), Is(Blue));
+    EXPECT_THAT(At({5, -2, 5}), Is(Sunlit));
+}
+
+TEST_F(Drawing, FarThingsFadeIntoTheSkyAtTheHorizon)
+{
+    Put(R"("Sky": {"fogColor": "#0000FF", "highColor": "#FF0000", "fogDistance": 10, "fogHeight": 1000},
+        "Model": {"mesh": {"shape": "Box", "size": 40}})",
+        {0, 20, 200});
+    Camera::Main().GetTransform().SetRotation({});
+    Shoot();
+    EXPECT_THAT(Pixel({100, 100}), Is(Blue));
+    EXPECT_THAT(Pixel({10, 100}), Is(Blue));
+    EXPECT_THAT(Pixel({100, 199}), Is(Red));
+}
+
+TEST_F(Drawing, ALineWidensAlongItsLengthAndTakesTheMaterialsColour)
+{
+    Put(R"("Line": {"points": [[-8, 1, 0], [-8, 1, 0], [-7, 1, 0], [8, 1, 0]], "startWidth": 0, "endWidth": 4,
+        "startColor": "#FF00FF", "endColor": "#FF00FF", "material": {"color": "#FFFF00"}})");
+    Shoot();
+    EXPECT_THAT(At({6, 1, 1.4f}), Is(Red));
+    EXPECT_THAT(At({-4, 1, 0}), Is(Red));
+    EXPECT_THAT(At({-4, 1, 1}), Is(Sunlit));
+}
+
+TEST_F(Drawing, ATrailCoversTheWayOfItsLifeTimeThoughNoFrameWasDrawn)
+{
+    Object& comet = Put(R"("Trail": {"lifeTime": 1, "startWidth": 1, "endWidth": 1, "startColor": "#FF0000",
+        "endColor": "#FF0000"})");
+    for (float x = -8; x < 8; x += 8 * run.frameSeconds)
+    {
+        comet.GetTransform().SetPosition({x, 1, 0});
+        run.Step();
+    }
+    Shoot();
+    EXPECT_THAT(At({7, 1, 0}), Is(Red));
+    EXPECT_THAT(At({0.7f, 1, 0}), Is(Red));
+    EXPECT_THAT(At({-0.7f, 1, 0}), Is(Sunlit));
+
+    comet.Require<Trail>().Clear();
+    Shoot();
+    EXPECT_THAT(At({6, 1, 0}), Is(Sunlit));
+}
+
+TEST_F(Drawing, AParticleFliesByGameTimeFromItsCreationAndThenIsGone)
+{
+    run.StepFor(5);
+    Put(R"("Particles": {"material": {"unlit": true}, "bursts": [{"mesh": "Cube", "count": 1, "size": 0.5,
+        "lifeTime": 2, "direction": [1, 0, 0], "cone": 0, "speed": 8, "drag": 1, "gravity": 10,
+        "sizeOverLife": [1], "colorOverLife": ["#FF0000", "#0000FF"]}]})",
+        {0, 8, 0});
+    run.Step(59);
+    Shoot();
+    EXPECT_THAT(At({5.06f, 8 - 3.68f, 0}), Is((Red + Blue) / 2.0f));
+
+    run.StepFor(1);
+    Shoot();
+    EXPECT_EQ(CountPixelsBesides(Sunlit, Sunlit), 0);
+}
+
+TEST_F(Drawing, EdgesAreSmoothUnlessTheQualitySaysOtherwiseAndAtAnySize)
+{
+    Put(R"("Model": {"mesh": {"shape": "Cone", "size": 9}, "material": {"color": "#FF0000", "unlit": true}})",
+        {0, 5, 0});
+    Shoot();
+    EXPECT_GT(CountPixelsBesides(Sunlit, Red), 50);
+
+    Quality::SetCurrent({.multisampling = 1, .shadowMapSize = 128});
+    Screen::Current().Resize({120, 180});
+    Shoot();
+    EXPECT_EQ(CountPixelsBesides(Sunlit, Red), 0);
+    EXPECT_THAT(Pixel({60, 90}), Is(Red));
+    EXPECT_THAT(Pixel({60, 150}), Is(Sunlit));
+    EXPECT_NE(Quality::DeviceName(), "");
+}
+
+TEST_F(Drawing, EqualMeshesShareADrawCallAndThoseOutOfSightCostNothing)
+{
+    const auto cost = [&] {
+        run.GetEngine().Step(run.frameSeconds);
+        return Int2(Renderer::LastFrame().drawCalls, Renderer::LastFrame().triangles);
+    };
+    cost();
+    const Int2 empty = cost();
+    for (int i = 0; i < 20; ++i)
+        Put(R"("Model": {"mesh": "Cube"})", {i % 2 * 100, 1, i / 4});
+
+    // Once for the cubes and once for their shadows.
+    EXPECT_EQ(cost() - empty, Int2(2, 2 * 10 * 12));
+}
+
+TEST_F(Drawing, ASteadyFrameAllocatesNothing)
+{
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "The counter would also see the graphics driver's own allocations";
+#endif
+    Object& all = Put(R"("Model": {"mesh": "Cube"}, "Trail": {}, "Line": {"points": [0, 5]},
+        "Particles": {"bursts": [{"mesh": "Cube", "lifeTime": 9}]})");
+    const auto draw = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame)
+        {
+            all.GetTransform().SetPosition({frame * 0.1f, 3, 0});
+            run.GetEngine().Step(run.frameSeconds);
+        }
+    };
+    draw(5);
+    const Testing::AllocationCounter allocations;
+    draw(30);
+    EXPECT_EQ(allocations.Count(), 0u);
+}
+
+} // namespace
+} // namespace Kelvo
