@@ -4,6 +4,7 @@
 #include "bridge/Register.h"
 #include "cheat/Register.h"
 #include "core/Register.h"
+#include "game/Register.h"
 #include "input/Register.h"
 #include "misc/Register.h"
 #include "save/Register.h"
@@ -27,6 +28,7 @@ void RegisterPackages(Kelvo::Registry& registry)
     Zorva::Save::Register(registry);
     Zorva::SceneManager::Register(registry);
     Zorva::Cheat::Register(registry);
+    Game::Register(registry);
 }
 
 } // namespace App

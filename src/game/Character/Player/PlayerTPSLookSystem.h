@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/Shared/Gameplay.h"
+
+namespace Game::Scripts::Character::Player {
+
+/// Aims the catapult while a finger is down. Lifting it stops the turn where it is.
+class PlayerTPSLookSystem : public SystemBase
+{
+public:
+    void Update();
+};
+
+} // namespace Game::Scripts::Character::Player

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/Shared/Gameplay.h"
+#include "game/Weapon/Catapult/CatapultComps.h"
+
+namespace Game::Scripts::Weapon::Catapult {
+
+/// Loads, pulls and throws the catapult.
+class CatapultSystem : public SystemBase
+{
+public:
+    void Update();
+
+private:
+    void LoadBoulder();
+    void Unload(Entity catapultEntity, CatapultComp& catapult);
+    Entity CreateBoulder(Transform& projectilePoint);
+    void PullArm();
+    void UpdatePreview();
+    void Throw();
+    void StartSwing(Entity catapultEntity, const CatapultComp& catapult, Ref<Body> boulder, float t);
+};
+
+} // namespace Game::Scripts::Weapon::Catapult
