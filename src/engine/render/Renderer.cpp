@@ -2,6 +2,7 @@
 
 #include "engine/content/Registry.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Cord.h"
 #include "engine/render/Line.h"
 #include "engine/render/Model.h"
 #include "engine/render/Particles.h"
@@ -13,7 +14,7 @@ namespace Kelvo {
 
 void Renderer::RegisterClasses(Registry& registry)
 {
-    registry.Classes<Sky, ShadowFloor, Model, StaticModel, Line, Trail, Particles>();
+    registry.Classes<Sky, ShadowFloor, Model, StaticModel, Line, Cord, Trail, Particles>();
 }
 
 Renderer::Renderer() : painter(std::make_unique<WorldPainter>())
