@@ -14,6 +14,7 @@
 #include "game/SceneManagement/CustomSceneManager.h"
 #include "game/SceneManagement/PreloadMono.h"
 #include "game/SceneManagement/SceneLoaderMono.h"
+#include "game/Services/Register.h"
 #include "game/SettingsUI/SettingsUIComp.h"
 #include "game/Sound/SoundComps.h"
 #include "game/Spawner/SpawnerComps.h"
@@ -90,6 +91,7 @@ void Register(Registry& registry)
     RegisterCharacters(registry);
     RegisterSounds(registry);
     RegisterScreens(registry);
+    Scripts::Services::Register(registry);
     RegisterTypes<TempGame::CubeSerialized, TestMono, ZorvaPlugins::Trajectory::TrajectoryExample>(registry);
 }
 
