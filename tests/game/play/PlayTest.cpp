@@ -1,0 +1,181 @@
+#include "engine/audio/SoundSource.h"
+#include "engine/content/Scenes.h"
+#include "game/Character/Enemy/EnemyComps.h"
+#include "game/GameUI/GameUIComps.h"
+#include "game/LevelEnd/LevelEndComps.h"
+#include "game/Parenting/ParentingComp.h"
+#include "game/SettingsUI/SettingsUIComp.h"
+#include "game/Sound/SoundComps.h"
+#include "game/Weapon/Bow/BowComps.h"
+#include "game/Weapon/Catapult/CatapultComps.h"
+#include "game/Weapon/Trajectory/TrajectoryComps.h"
+#include "support/Matchers.h"
+#include "support/Player.h"
+
+namespace Game::Scripts {
+namespace {
+
+using Character::Enemy::EnemyComp;
+using Character::Enemy::EnemyTargetComp;
+using Testing::GameRun;
+using Testing::Limits;
+using Testing::Player;
+using enum LevelState::GameState;
+
+std::string LevelLabel(const GameRun& run)
+{
+    return run.The<GameUI::GameUIComp>().levelNoText->text;
+}
+
+template <class ButtonComp>
+void PressOnEndScreen(GameRun& run)
+{
+    run.StepFor(2);
+    run.ClickOn(*run.The<ButtonComp>().buttonMono);
+    run.WaitForLevel();
+}
+
+class WithPointer : public testing::TestWithParam<bool>
+{
+protected:
+    WithPointer() { run.options.mobile = GetParam(); }
+
+    GameRun run;
+};
+
+TEST_P(WithPointer, AWinLeadsToTheNextLevelAndIsRemembered)
+{
+    run.Boot();
+    EXPECT_THAT(run.log.Lines(), testing::Contains("Number of Components:86"));
+    EXPECT_EQ(LevelLabel(run), "Level 1");
+
+    Player(run).Play();
+    ASSERT_EQ(run.State().state, LevelComplete);
+    PressOnEndScreen<LevelEndUI::ContinueButtonComp>(run);
+    EXPECT_EQ(LevelLabel(run), "Level 2");
+    EXPECT_TRUE(run.IsPlaying());
+
+    run.Boot();
+    EXPECT_EQ(LevelLabel(run), "Level 2");
+    EXPECT_EQ(Scenes::ActivePath(), "scenes/levels/Level02");
+}
+
+TEST_P(WithPointer, TheCatapultAndTheVolleyAreEarnedAndFired)
+{
+    run.Boot(5);
+    Player player(run);
+    while (run.IsPlaying() && (player.throws == 0 || player.volleys == 0))
+        player.TakeTurn();
+
+    EXPECT_GT(player.throws, 0);
+    EXPECT_GT(player.volleys, 0);
+}
+
+TEST_P(WithPointer, APauseHoldsTheBowAndMutingIsRemembered)
+{
+    run.Boot();
+    const InGameUI::SettingsUIComp panel = run.The<InGameUI::SettingsUIComp>();
+    run.ClickOn(*panel.settingsButton);
+    run.StepFor(1);
+    run.ClickOn(*panel.soundButton);
+    run.Click({270, 100});
+    EXPECT_TRUE(run.State().paused);
+    EXPECT_EQ(run.Count<Weapon::Bow::ArrowComp>(), 0);
+    EXPECT_EQ(Listener::Volume(), 0);
+
+    run.ClickOn(*panel.settingsButton);
+    run.StepFor(1);
+    run.Click({270, 480});
+    EXPECT_FALSE(run.State().paused);
+    EXPECT_EQ(run.Count<Weapon::Bow::ArrowComp>(), 1);
+
+    run.Boot();
+    const InGameUI::SettingsUIComp& again = run.The<InGameUI::SettingsUIComp>();
+    EXPECT_EQ(Listener::Volume(), 0);
+    EXPECT_EQ(again.soundSettingsIcon->color, again.disabledSettingsIconColor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Game, WithPointer, testing::Bool(), [](auto test) { return test.param ? "Touch" : "Mouse"; });
+
+TEST(Game, AnUndefendedGateFallsAndRestartBeginsAgain)
+{
+    GameRun run;
+    run.Boot();
+    const Ref<Transform> door = run.The<EnemyTargetComp>().doorAnimator->Owner().Find("DoorLeft")->GetTransform();
+    const Ref<Transform> runInPoint = run.The<EnemyTargetComp>().enemyDestroyTarget;
+    ASSERT_TRUE(run.StepUntil([&] { return run.State().state == LevelFailed; }, 120));
+
+    const Ref<NavAgent> attacker = run.The<EnemyComp>().agent;
+    Vec3 lastSeen;
+    EXPECT_TRUE(
+        run.StepUntil([&] { return !attacker || (lastSeen = attacker->GetTransform().Position(), false); }, 20));
+    EXPECT_THAT(lastSeen, Testing::IsWithin(1.0f, runInPoint->Position()));
+    EXPECT_GT(AngleBetween(door->LocalRotation(), Quat()), 70);
+
+    PressOnEndScreen<LevelEndUI::RestartButtonComp>(run);
+    EXPECT_FALSE(door);
+    EXPECT_TRUE(run.IsPlaying());
+    EXPECT_EQ(LevelLabel(run), "Level 1");
+}
+
+/// Shoots at open ground, and returns how far from the marker an entity with `Landed` turns up.
+template <class Landed>
+float MissAt(GameRun& run, const Vec3& ground)
+{
+    Player player(run, Limits::None());
+    player.DrawAt(ground);
+    run.StepFor(0.5f);
+    const Vec3 marker = run.The<Weapon::Trajectory::TrajectoryComp>().trajectoryEndPoint->Position();
+    EXPECT_THAT(marker, Testing::IsWithin(1.5f, ground));
+
+    player.LetGo();
+    EXPECT_TRUE(run.StepUntil([&] { return run.Count<Landed>() > 0; }, 4));
+    return glm::distance(run.PositionOf<Landed>(), marker);
+}
+
+TEST(Game, ShotsLandOnTheMarkerAtAnyFrameRate)
+{
+    for (const float frameRate : {30.0f, 60.0f, 144.0f})
+    {
+        SCOPED_TRACE(frameRate);
+        GameRun run;
+        run.frameSeconds = 1 / frameRate;
+        run.Boot();
+        EXPECT_LT(MissAt<Parenting::ParentingComp>(run, {3, 0, 25}), 1.5f);
+
+        // The sound of the burst is made where the boulder was.
+        run.The<Weapon::Catapult::CatapultComp>().numberOfUseCount = 2;
+        Player(run).ChooseCatapult();
+        EXPECT_LT(MissAt<Sound::AudioSourceComp>(run, {5, 0, 35}), 1.5f);
+    }
+}
+
+class EachLevel : public testing::TestWithParam<int>
+{
+protected:
+    EachLevel() { run.Boot(GetParam()); }
+
+    GameRun run;
+};
+
+TEST_P(EachLevel, IsWonWithinHumanLimits)
+{
+    const double start = Time::Now();
+    Player player(run);
+    player.Play(150);
+
+    EXPECT_EQ(run.State().state, LevelComplete);
+    EXPECT_GE(Time::Now() - start, 30);
+    EXPECT_LE(Time::Now() - start, 150);
+    EXPECT_TRUE(GetParam() == 1 || player.throws + player.volleys > 0);
+}
+
+TEST_P(EachLevel, IsLostWithNoInput)
+{
+    EXPECT_TRUE(run.StepUntil([&] { return run.State().state == LevelFailed; }, 120));
+}
+
+INSTANTIATE_TEST_SUITE_P(Game, EachLevel, testing::Range(1, 11), [](auto test) { return std::to_string(test.param); });
+
+} // namespace
+} // namespace Game::Scripts
