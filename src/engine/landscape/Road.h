@@ -27,8 +27,8 @@ public:
     std::vector<Vec3> leadIn;
     std::vector<Vec3> leadOut;
 
-    /// `Scatter` hides no part of the spline from this point in the world.
-    std::optional<Vec3> watchedFrom;
+    /// `Scatter` hides no part of the spline from these points in the world.
+    std::vector<Vec3> watchedFrom;
 
 private:
     void OnContentLoaded() override;

@@ -26,9 +26,9 @@ Site::Site(const SceneryDraft& draft)
     draft.ForEach<Road>([&](const Road& road) {
         for (const Vec3& point : road.Course())
             taken.push_back({Flat(point), road.width / 2});
-        if (road.watchedFrom)
+        for (const Vec3& eye : road.watchedFrom)
             for (const Vec3& point : road.CourseOfSpline())
-                sightLines.push_back({*road.watchedFrom, point + Axis::Up * AnkleHeight, road.width / 2});
+                sightLines.push_back({eye, point + Axis::Up * AnkleHeight, road.width / 2});
     });
 }
 
