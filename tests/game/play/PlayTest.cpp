@@ -150,6 +150,12 @@ TEST(Game, ShotsLandOnTheMarkerAtAnyFrameRate)
     }
 }
 
+int LevelCount()
+{
+    using Files = std::filesystem::directory_iterator;
+    return static_cast<int>(std::distance(Files(Testing::ShippedContent() / "scenes/levels"), Files()));
+}
+
 class EachLevel : public testing::TestWithParam<int>
 {
 protected:
@@ -175,7 +181,8 @@ TEST_P(EachLevel, IsLostWithNoInput)
     EXPECT_TRUE(run.StepUntil([&] { return run.State().state == LevelFailed; }, 120));
 }
 
-INSTANTIATE_TEST_SUITE_P(Game, EachLevel, testing::Range(1, 11), [](auto test) { return std::to_string(test.param); });
+INSTANTIATE_TEST_SUITE_P(Game, EachLevel, testing::Range(1, LevelCount() + 1),
+                         [](auto test) { return std::to_string(test.param); });
 
 } // namespace
 } // namespace Game::Scripts
