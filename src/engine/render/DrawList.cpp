@@ -54,6 +54,7 @@ const DrawList::BakedMesh& DrawList::Baked(const Asset<Mesh>& mesh)
     {
         const Triangles triangles = mesh->Bake();
         baked.triangles.Fill(triangles, GL_STATIC_DRAW);
+        baked.shadow.Fill(mesh->Simplified().Bake(), GL_STATIC_DRAW);
         baked.bounds = BoundsOf(triangles);
         baked.number = ++meshesBaked;
     }
@@ -126,10 +127,11 @@ void DrawList::Finish()
         items, {}, [](const Item& item) { return std::tie(item.pass, item.mesh->number, item.mirrored, item.order); });
     for (const Item& item : items)
     {
+        const TriangleBuffer* triangles = item.pass == Pass::Shadow ? &item.mesh->shadow : &item.mesh->triangles;
         const Batch* last = batches.empty() ? nullptr : &batches.back();
-        if (!last || last->pass != item.pass || last->triangles != &item.mesh->triangles ||
+        if (!last || last->pass != item.pass || last->triangles != triangles ||
             last->mirrored != item.mirrored)
-            batches.push_back({item.pass, &item.mesh->triangles, item.mirrored, instances.size(), 0});
+            batches.push_back({item.pass, triangles, item.mirrored, instances.size(), 0});
         ++batches.back().count;
         instances.push_back(item.instance);
     }

@@ -66,6 +66,7 @@ private:
     struct BakedMesh
     {
         TriangleBuffer triangles;
+        TriangleBuffer shadow;
         Bounds bounds;
         /// Sorting by this rather than by address gives every run the same picture.
         std::uint64_t number = 0;

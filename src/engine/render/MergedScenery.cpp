@@ -4,7 +4,7 @@ namespace Kelvo {
 namespace {
 
 /// Smaller chunks cull better and take more draw calls.
-constexpr std::size_t MostTrianglesInChunk = 3000;
+constexpr std::size_t MostTrianglesInChunk = 2000;
 
 } // namespace
 

@@ -11,6 +11,11 @@ namespace {
 constexpr int MostSides = 64;
 constexpr int MostShapes = 10'000;
 
+/// Simplifying drops the shapes that are small and takes sides from those that are not large.
+constexpr float SmallShape = 0.25f;
+constexpr float LargeShape = 1;
+constexpr int SimplifiedSides = 6;
+
 struct Paint
 {
     Color bottom;
@@ -72,6 +77,23 @@ void AddTree(Triangles& triangles, const Mesh& part, const Mat4& parent, const P
     AddCopies(triangles, part, mirrored, paint);
 }
 
+/// `scale` is what the parents' sizes come to.
+void Simplify(Mesh& part, float scale)
+{
+    const float extent = scale * std::max({std::abs(part.size.x), std::abs(part.size.y), std::abs(part.size.z)});
+    part.bevel = 0;
+    if (extent < LargeShape)
+        part.sides = std::min(part.sides, SimplifiedSides);
+    // A prism's size says nothing about its outline.
+    if (extent < SmallShape && part.shape != Shape::Prism)
+        part.shape = Shape::Group;
+
+    if (part.mesh)
+        part.shapes.push_back(*std::exchange(part.mesh, nullptr));
+    for (Mesh& child : part.shapes)
+        Simplify(child, extent);
+}
+
 } // namespace
 
 void Mesh::OnContentLoaded()
@@ -97,6 +119,13 @@ Triangles Mesh::Bake() const
     Triangles triangles;
     AddTree(triangles, *this, Mat4(1), Paint{});
     return triangles;
+}
+
+Mesh Mesh::Simplified() const
+{
+    Mesh simple = *this;
+    Simplify(simple, 1);
+    return simple;
 }
 
 } // namespace Kelvo

@@ -58,6 +58,8 @@ struct Mesh
 
     /// Turns the tree into flat-shaded triangles. Nothing does so in a run without a window.
     Triangles Bake() const;
+    /// A much cheaper mesh with nearly the same outline, for a shadow: no bevels, few sides and no small shapes.
+    Mesh Simplified() const;
 
     Shape shape = Shape::Group;
     Vec3 position;
