@@ -66,6 +66,7 @@ std::vector<Vertex> Road::CrossSection(const Vec3& middle, const Vec3& right) co
 void Road::Build(SceneryDraft& draft) const
 {
     const std::vector<Vec3> course = Course();
+    Triangles& triangles = draft.triangles[{.showsSharpShadows = true}];
     std::vector<Vertex> behind;
     for (std::size_t i = 0; i < course.size(); ++i)
     {
@@ -73,8 +74,8 @@ void Road::Build(SceneryDraft& draft) const
         const std::vector<Vertex> ahead = CrossSection(course[i], Normalized(glm::cross(Axis::Up, along)));
         for (std::size_t left = 0; left + 1 < behind.size(); ++left)
         {
-            AddFace(draft.others, {behind[left], ahead[left], ahead[left + 1]});
-            AddFace(draft.others, {behind[left], ahead[left + 1], behind[left + 1]});
+            AddFace(triangles, {behind[left], ahead[left], ahead[left + 1]});
+            AddFace(triangles, {behind[left], ahead[left + 1], behind[left + 1]});
         }
         behind = ahead;
     }

@@ -102,7 +102,7 @@ void Scatter::Build(SceneryDraft& draft) const
     {
         Sower sower(sowing, site, seeds.Between(0, INT32_MAX));
         for (int i = 0; i < sowing.count; ++i)
-            sower.Try(draft.Of(sowing.castsShadow), GetTransform().Position());
+            sower.Try(draft.triangles[{.castsShadow = sowing.castsShadow}], GetTransform().Position());
     }
 }
 

@@ -10,6 +10,7 @@ namespace {
 
 constexpr float LargestRadius = 10'000;
 constexpr float SmallestFacet = 0.25f;
+constexpr float SharpShadowReach = 90;
 
 /// A far facet's size as a share of its distance.
 constexpr float FacetGrowth = 0.035f;
@@ -68,7 +69,7 @@ void Terrain::Build(SceneryDraft& draft) const
     for (float distance = facetSize; distance < radius; distance += FacetSizeAt(distance))
     {
         std::vector<Vec3> outer = Ring(distance);
-        Join(draft.others, inner, outer);
+        Join(draft.triangles[{.showsSharpShadows = distance < SharpShadowReach}], inner, outer);
         inner = std::move(outer);
     }
 }

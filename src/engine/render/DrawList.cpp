@@ -129,8 +129,7 @@ void DrawList::Finish()
     {
         const TriangleBuffer* triangles = item.pass == Pass::Shadow ? &item.mesh->shadow : &item.mesh->triangles;
         const Batch* last = batches.empty() ? nullptr : &batches.back();
-        if (!last || last->pass != item.pass || last->triangles != triangles ||
-            last->mirrored != item.mirrored)
+        if (!last || last->pass != item.pass || last->triangles != triangles || last->mirrored != item.mirrored)
             batches.push_back({item.pass, triangles, item.mirrored, instances.size(), 0});
         ++batches.back().count;
         instances.push_back(item.instance);

@@ -3,8 +3,10 @@
 namespace Kelvo {
 namespace {
 
-/// Smaller chunks cull better and take more draw calls.
-constexpr std::size_t MostTrianglesInChunk = 2000;
+constexpr std::size_t MostTrianglesInChunk = 256;
+
+/// So few unseen triangles are not worth another draw call.
+constexpr std::size_t LongestBridgedGap = 400;
 
 } // namespace
 
@@ -14,23 +16,26 @@ void MergedScenery::Rebuild(std::span<const Scenery* const> sources)
     for (const Scenery* source : sources)
         source->Build(draft);
 
-    casterCount = draft.casters.size();
+    Triangles all;
     chunks.clear();
-    Split(draft.casters, 0);
-    Split(draft.others, casterCount);
+    // What casts shadows stands on the rest and hides much of it, so it is drawn first.
+    for (auto entry = draft.triangles.rbegin(); entry != draft.triangles.rend(); ++entry)
+    {
+        auto& [kind, triangles] = *entry;
+        Split(triangles, all.size(), kind);
+        all.insert(all.end(), triangles.begin(), triangles.end());
+    }
+    buffer.Fill(all, GL_STATIC_DRAW);
     visible.reserve(chunks.size());
-
-    draft.casters.insert(draft.casters.end(), draft.others.begin(), draft.others.end());
-    buffer.Fill(draft.casters, GL_STATIC_DRAW);
 }
 
-void MergedScenery::Split(std::span<Triangle> triangles, std::size_t first)
+void MergedScenery::Split(std::span<Triangle> triangles, std::size_t first, SceneryDraft::Kind kind)
 {
     const Bounds bounds = BoundsOf(triangles);
     if (triangles.size() <= MostTrianglesInChunk)
     {
         if (!triangles.empty())
-            chunks.push_back({first, triangles.size(), bounds});
+            chunks.push_back({{first, triangles.size(), kind}, bounds});
         return;
     }
 
@@ -38,18 +43,23 @@ void MergedScenery::Split(std::span<Triangle> triangles, std::size_t first)
     const std::size_t half = triangles.size() / 2;
     std::ranges::nth_element(triangles, triangles.begin() + static_cast<std::ptrdiff_t>(half), {},
                              [&](const Triangle& triangle) { return triangle[0].position[axis]; });
-    Split(triangles.first(half), first);
-    Split(triangles.subspan(half), first + half);
+    Split(triangles.first(half), first, kind);
+    Split(triangles.subspan(half), first + half, kind);
 }
 
-const std::vector<MergedScenery::Chunk>& MergedScenery::VisibleChunks(const Viewpoint& view)
+const std::vector<MergedScenery::Run>& MergedScenery::Within(const Frustum& frustum)
 {
     visible.clear();
-    std::ranges::copy_if(chunks, std::back_inserter(visible),
-                         [&](const Chunk& chunk) { return Overlaps(view.frustum, chunk.bounds); });
-    std::ranges::sort(visible, {}, [&](const Chunk& chunk) {
-        return std::pair(chunk.first >= casterCount, glm::distance(view.eye, chunk.bounds.center));
-    });
+    for (const Chunk& chunk : chunks)
+    {
+        if (!Overlaps(frustum, chunk.bounds))
+            continue;
+        Run* last = visible.empty() ? nullptr : &visible.back();
+        if (last && last->kind == chunk.run.kind && chunk.run.first - last->first - last->count <= LongestBridgedGap)
+            last->count = chunk.run.first + chunk.run.count - last->first;
+        else
+            visible.push_back(chunk.run);
+    }
     return visible;
 }
 

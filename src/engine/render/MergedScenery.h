@@ -1,37 +1,42 @@
 #pragma once
 
-#include "engine/render/DrawList.h"
 #include "engine/render/Scenery.h"
+#include "engine/render/TriangleBuffer.h"
 
 namespace Kelvo {
 
-/// All scenery in one buffer, cut into chunks that are culled as wholes.
+/// All scenery in one buffer, cut into small chunks for culling. Neighbours in the world tend to be neighbours in the
+/// buffer, so what is in sight takes few draw calls.
 class MergedScenery
 {
 public:
-    struct Chunk
+    /// Triangles of the buffer that one call can draw.
+    struct Run
     {
         std::size_t first;
         std::size_t count;
-        Bounds bounds;
+        SceneryDraft::Kind kind;
     };
 
     void Rebuild(std::span<const Scenery* const> sources);
 
     const TriangleBuffer& Buffer() const { return buffer; }
-    /// So many triangles at the start of the buffer cast shadows.
-    std::size_t CasterCount() const { return casterCount; }
 
-    /// Those that stand on the ground come before it, and near ones before far ones, so that little is shaded twice.
-    const std::vector<Chunk>& VisibleChunks(const Viewpoint& view);
+    /// It holds until the next call.
+    const std::vector<Run>& Within(const Frustum& frustum);
 
 private:
-    void Split(std::span<Triangle> triangles, std::size_t first);
+    struct Chunk
+    {
+        Run run;
+        Bounds bounds;
+    };
+
+    void Split(std::span<Triangle> triangles, std::size_t first, SceneryDraft::Kind kind);
 
     TriangleBuffer buffer;
-    std::size_t casterCount = 0;
     std::vector<Chunk> chunks;
-    std::vector<Chunk> visible;
+    std::vector<Run> visible;
 };
 
 } // namespace Kelvo

@@ -28,7 +28,8 @@ void Model::OnContentLoaded()
 void StaticModel::Build(SceneryDraft& draft) const
 {
     if (mesh)
-        AddTransformed(draft.Of(castsShadow), mesh->Bake(), GetTransform().Matrix(), Color{});
+        AddTransformed(draft.triangles[{.castsShadow = castsShadow, .showsSharpShadows = true}], mesh->Bake(),
+                       GetTransform().Matrix(), Color{});
 }
 
 void StaticModel::OnContentLoaded()

@@ -2,6 +2,8 @@
 
 #include "engine/render/Mesh.h"
 
+#include <map>
+
 namespace Kelvo {
 
 struct SceneryDraft;
@@ -23,7 +25,15 @@ private:
 /// Everything that never moves, in world space, while it is being put together.
 struct SceneryDraft
 {
-    Triangles& Of(bool castsShadow) { return castsShadow ? casters : others; }
+    struct Kind
+    {
+        auto operator<=>(const Kind&) const = default;
+
+        bool castsShadow = false;
+        /// Shadows on it are looked up for each pixel, and not only at its corners. That costs too much for faces
+        /// that are small or far away.
+        bool showsSharpShadows = false;
+    };
 
     /// Calls `visit(const T&)` for each T that takes part, so that one can make room for another.
     template <class T, class Visit>
@@ -35,8 +45,7 @@ struct SceneryDraft
     }
 
     std::span<const Scenery* const> sources;
-    Triangles casters;
-    Triangles others;
+    std::map<Kind, Triangles> triangles;
 };
 
 } // namespace Kelvo

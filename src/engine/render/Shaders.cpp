@@ -68,44 +68,74 @@ layout(location = 7) in vec2 glowAndFloor;
 )";
 
 const std::string Lighting = R"(
-out vec4 inShade;
-out vec3 fromSun;
-out vec3 shadowPoint;
-
-void Light(vec3 point, vec3 normal, vec4 surface, float glow)
+struct Lit
 {
-    float fog = Fog(point);
-    inShade = vec4(mix(surface.rgb * mix(Ambient(normal), vec3(1.0), glow), fogColor, fog), surface.a);
-    fromSun = surface.rgb * sunLight * (max(dot(normal, toSun), 0.0) * (1.0 - glow) * (1.0 - fog));
-    shadowPoint = ShadowPoint(point, normal);
+    vec4 inShade;
+    vec3 fromSun;
+    vec3 shadowPoint;
+};
+
+Lit Place(vec3 point, vec3 normal, vec4 surface, float glow)
+{
     gl_Position = viewProjection * vec4(point, 1.0);
+    float fog = Fog(point);
+    return Lit(vec4(mix(surface.rgb * mix(Ambient(normal), vec3(1.0), glow), fogColor, fog), surface.a),
+               surface.rgb * sunLight * (max(dot(normal, toSun), 0.0) * (1.0 - glow) * (1.0 - fog)),
+               ShadowPoint(point, normal));
 }
 )";
 
-const std::string SceneryVertex = Vertices + Lighting + R"(
+const std::string Shading = R"(
+uniform sampler2DShadow shadowMap;
+
+vec4 Shade(vec4 inShade, vec3 fromSun, vec3 shadowPoint)
+{
+    return vec4(inShade.rgb + fromSun * textureLod(shadowMap, shadowPoint, 0.0), inShade.a);
+}
+)";
+
+const std::string SceneryVertex = Vertices + Lighting + Shading + R"(
+out vec4 shown;
+
 void main()
 {
-    Light(position, normalAndGlow.xyz, color, normalAndGlow.w);
+    Lit lit = Place(position, normalAndGlow.xyz, color, normalAndGlow.w);
+    shown = Shade(lit.inShade, lit.fromSun, lit.shadowPoint);
 })";
 
-const std::string ModelVertex = Vertices + Instances + Lighting + R"(
+const std::string ModelVertex = Vertices + Instances + Lighting + Shading + R"(
+out vec4 shown;
+
 void main()
 {
     vec3 squaredScale = rows[0].xyz * rows[0].xyz + rows[1].xyz * rows[1].xyz + rows[2].xyz * rows[2].xyz;
     vec3 normal = normalize(vec4(normalAndGlow.xyz / max(squaredScale, 1e-12), 0.0) * rows);
-    Light(vec4(position, 1.0) * rows, normal, color * tint, max(normalAndGlow.w, glowAndFloor.x));
+    Lit lit = Place(vec4(position, 1.0) * rows, normal, color * tint, max(normalAndGlow.w, glowAndFloor.x));
+    shown = Shade(lit.inShade, lit.fromSun, lit.shadowPoint);
 })";
 
-constexpr std::string_view LitFragment = R"(
-uniform sampler2DShadow shadowMap;
+constexpr std::string_view PlainFragment = "in vec4 shown; out vec4 pixel; void main() { pixel = shown; }";
+
+const std::string SharpSceneryVertex = Vertices + Lighting + R"(
+out vec4 inShade;
+out vec3 fromSun, shadowPoint;
+
+void main()
+{
+    Lit lit = Place(position, normalAndGlow.xyz, color, normalAndGlow.w);
+    inShade = lit.inShade;
+    fromSun = lit.fromSun;
+    shadowPoint = lit.shadowPoint;
+})";
+
+const std::string SharpSceneryFragment = Shading + R"(
 in vec4 inShade;
-in vec3 fromSun;
-in vec3 shadowPoint;
+in vec3 fromSun, shadowPoint;
 out vec4 pixel;
 
 void main()
 {
-    pixel = vec4(inShade.rgb + fromSun * textureLod(shadowMap, shadowPoint, 0.0), inShade.a);
+    pixel = Shade(inShade, fromSun, shadowPoint);
 })";
 
 const std::string FlatShadowVertex = Vertices + Instances + R"(
@@ -149,8 +179,6 @@ void main()
     gl_Position = viewProjection * vec4(position, 1.0);
 })";
 
-constexpr std::string_view RibbonFragment = "in vec4 shown; out vec4 pixel; void main() { pixel = shown; }";
-
 const std::string SkyVertex = Frame + R"(
 out vec3 direction;
 
@@ -178,10 +206,11 @@ const std::string CasterVertex = Vertices + "void main() { gl_Position = worldTo
 } // namespace
 
 Shaders::Shaders()
-    : scenery(SceneryVertex, LitFragment),
-      models(ModelVertex, LitFragment),
+    : scenery(SceneryVertex, PlainFragment),
+      sharpScenery(SharpSceneryVertex, SharpSceneryFragment),
+      models(ModelVertex, PlainFragment),
       flatShadows(FlatShadowVertex, FlatShadowFragment),
-      ribbons(RibbonVertex, RibbonFragment),
+      ribbons(RibbonVertex, PlainFragment),
       sky(SkyVertex, SkyFragment),
       shadowCasters(CasterVertex, "void main() {}")
 {

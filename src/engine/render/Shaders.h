@@ -5,8 +5,8 @@
 
 namespace Kelvo {
 
-/// The programs that draw the world. Light and fog are worked out for each vertex, since faces are flat and a
-/// software renderer pays dearly for each pixel; only the shadow is looked up for each pixel.
+/// The programs that draw the world. Light, fog and most shadows are worked out for each vertex, since faces are
+/// flat and a software renderer pays dearly for each pixel.
 class Shaders
 {
 public:
@@ -16,6 +16,8 @@ public:
     void Prepare(const Viewpoint& view, const Atmosphere& air, const ShadowMap& shadows) const;
 
     Gl::Program scenery;
+    /// Looks the shadow up for each pixel.
+    Gl::Program sharpScenery;
     Gl::Program models;
     /// Presses models flat on their floor, and gives the factor by which losing the sun darkens it.
     Gl::Program flatShadows;

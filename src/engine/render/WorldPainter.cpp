@@ -102,17 +102,21 @@ void WorldPainter::PaintShadowMap()
     glPolygonOffset(CasterSlopeBias, CasterBias);
     shaders.shadowCasters.Use();
     scenery.Buffer().Bind();
-    PaintTriangles(0, scenery.CasterCount());
+    for (const MergedScenery::Run& run : scenery.Within(FrustumOf(shadowMap.Matrix())))
+        if (run.kind.castsShadow)
+            PaintTriangles(run.first, run.count);
 }
 
 void WorldPainter::PaintScenery(const Viewpoint& view)
 {
     const Enabled culling(GL_CULL_FACE);
     glFrontFace(GL_CW);
-    shaders.scenery.Use();
     scenery.Buffer().Bind();
-    for (const MergedScenery::Chunk& chunk : scenery.VisibleChunks(view))
-        PaintTriangles(chunk.first, chunk.count);
+    for (const MergedScenery::Run& run : scenery.Within(view.frustum))
+    {
+        (run.kind.showsSharpShadows ? shaders.sharpScenery : shaders.scenery).Use();
+        PaintTriangles(run.first, run.count);
+    }
 }
 
 void WorldPainter::PaintSky()

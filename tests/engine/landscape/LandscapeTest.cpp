@@ -32,8 +32,10 @@ struct Landscape : testing::TestWithParam<const char*>
     {
         SceneryDraft draft{sources};
         level->GetInChildren<T>()->Build(draft);
-        draft.casters.insert(draft.casters.end(), draft.others.begin(), draft.others.end());
-        return draft.casters;
+        Triangles all;
+        for (const auto& [kind, triangles] : draft.triangles)
+            all.insert(all.end(), triangles.begin(), triangles.end());
+        return all;
     }
 
     Testing::TestRun run;
