@@ -1,3 +1,4 @@
+#include "app/Packages.h"
 #include "engine/Engine.h"
 #include "engine/content/Registry.h"
 #include "engine/render/Camera.h"
@@ -37,7 +38,7 @@ void DrawBattle(benchmark::State& state, const char* setting, Int2 size, float t
                    .firstScene = "",
                    .windowSize = size,
                    .repeatable = true},
-                  [](Registry&) {});
+                  App::RegisterPackages);
     SetUpBattle(setting, turn);
 
     // The first frames merge the scenery and compile the shaders.

@@ -1,3 +1,4 @@
+#include "app/Packages.h"
 #include "engine/landscape/Road.h"
 #include "engine/landscape/Scatter.h"
 #include "engine/landscape/Terrain.h"
@@ -19,7 +20,7 @@ struct Landscape : testing::TestWithParam<const char*>
 {
     Landscape()
     {
-        run.Start();
+        run.Start(App::RegisterPackages);
         level = run.Spawn(fmt::format(R"({{"children": [{{"template": "templates/castle/Castle"}},
             {{"name": "Land", "template": "templates/landscapes/{}", "overrides": {{"Path": {{"components": {{"Spline":
                 {{"knots": [[5, 0, 85], [30, 0, 70], [12, 0, 52], [22, 0, 34], [2, 0, 23]]}}}}}}}}}}]}})",
