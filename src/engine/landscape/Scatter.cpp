@@ -11,6 +11,7 @@ namespace Kelvo {
 namespace {
 
 constexpr int MostTries = 10'000;
+constexpr int MostShapes = 100'000;
 
 /// A copy is taller or squatter by up to this share.
 constexpr float Stretch = 0.15f;
@@ -90,6 +91,8 @@ void Sowing::OnContentLoaded() const
         throw Zorva::ContentError("\"meshes\" and \"tints\" need at least one entry each, and no empty one");
     if (count > MostTries)
         throw Zorva::ContentError(fmt::format("\"count\" can be at most {}", MostTries));
+    if (std::ranges::any_of(meshes, [&](const Asset<Mesh>& mesh) { return count > MostShapes / mesh->shapeCount; }))
+        throw Zorva::ContentError(fmt::format("a sowing can make at most {} shapes", MostShapes));
     if (patchSize <= 0)
         throw Zorva::ContentError("\"patchSize\" must be above 0");
 }
