@@ -13,7 +13,7 @@ Archetype::Archetype(const BitSet& componentBitSet)
 {
     for (const int id : componentIds)
     {
-        componentPools.push_back(ComponentIdManager::GetComponentType(id).createPool());
+        componentPools.push_back(ComponentIdManager::GetComponentPoolType(id)());
         At(poolsById, id) = componentPools.back().get();
     }
 }

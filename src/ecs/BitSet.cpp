@@ -2,6 +2,13 @@
 
 namespace Zorva::Ecs {
 
+void BitSet::GetIdx(int id, int& intIdx, int& bitIdx)
+{
+    CheckedIndex(id, Capacity);
+    intIdx = id / SetBitLenght;
+    bitIdx = id % SetBitLenght;
+}
+
 std::vector<int> BitSet::Iterate() const
 {
     std::vector<int> ids;
@@ -12,8 +19,8 @@ std::vector<int> BitSet::Iterate() const
 int BitSet::NumberOfSetBits() const
 {
     int count = 0;
-    for (const Word word : sets)
-        count += std::popcount(word);
+    for (const Pair pair : sets)
+        count += std::popcount(pair);
     return count;
 }
 

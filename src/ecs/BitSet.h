@@ -14,32 +14,36 @@ namespace Zorva::Ecs {
 class BitSet
 {
 public:
-    static constexpr int SetBitLenght = 64;
-    static constexpr int ComponentNumberOfSets = 2;
+    /// Bits in a word, as `GetIdx` and `Hash` count them. Words are stored and combined in pairs, which halves the
+    /// work.
+    static constexpr int SetBitLenght = 32;
     /// An id from here on is an `IndexError`.
-    static constexpr int Capacity = SetBitLenght * ComponentNumberOfSets;
+    static constexpr int Capacity = 4 * SetBitLenght;
 
-    bool IsBitSet(int id) const { return (sets[WordOf(id)] & BitOf(id)) != 0; }
-    void SetBit(int id) { sets[WordOf(id)] |= BitOf(id); }
-    void ClearBit(int id) { sets[WordOf(id)] &= ~BitOf(id); }
+    static void GetIdx(int id, int& intIdx, int& bitIdx);
+
+    bool IsBitSet(int id) const { return (sets[PairOf(id)] & BitOf(id)) != 0; }
+    void SetBit(int id) { sets[PairOf(id)] |= BitOf(id); }
+    void ClearBit(int id) { sets[PairOf(id)] &= ~BitOf(id); }
     void ClearAll() { sets = {}; }
+    BitSet Clone() const { return *this; }
 
     bool IsEmpty() const { return Fold() == 0; }
     bool IsSubsetOf(const BitSet& other) const { return Without(other).IsEmpty(); }
     bool AnyMatchingBits(const BitSet& other) const { return !Combine(other, std::bit_and()).IsEmpty(); }
 
-    /// Word by word on purpose: one wide load right after `SetBit` would stall the processor.
+    /// Pair by pair on purpose: one wide load right after `SetBit` would stall the processor.
     bool IsSame(const BitSet& other) const
     {
-        for (int word = 0; word < ComponentNumberOfSets; ++word)
-            if (sets[word] != other.sets[word])
+        for (int pair = 0; pair < NumberOfPairs; ++pair)
+            if (sets[pair] != other.sets[pair])
                 return false;
         return true;
     }
 
     BitSet Without(const BitSet& other) const
     {
-        return Combine(other, [](Word mine, Word theirs) { return mine & ~theirs; });
+        return Combine(other, [](Pair mine, Pair theirs) { return mine & ~theirs; });
     }
 
     /// Calls `visit(id)` in ascending order.
@@ -47,38 +51,41 @@ public:
     void ForEach(Visit visit) const
     {
 #pragma GCC unroll 2
-        for (int word = 0; word < ComponentNumberOfSets; ++word)
-            for (Word rest = sets[word]; rest != 0; rest &= rest - 1)
-                visit(word * SetBitLenght + std::countr_zero(rest));
+        for (int pair = 0; pair < NumberOfPairs; ++pair)
+            for (Pair rest = sets[pair]; rest != 0; rest &= rest - 1)
+                visit(pair * PairBits + std::countr_zero(rest));
     }
 
     /// The ids in ascending order. This allocates: it is for set-up and messages.
     std::vector<int> Iterate() const;
     int NumberOfSetBits() const;
 
-    /// The OR of every 32 bits. Mix it before using it as an index.
+    /// The OR of all words. Mix it before using it as an index.
     static std::uint32_t Hash(const BitSet& bitSet)
     {
-        return static_cast<std::uint32_t>(bitSet.Fold() | bitSet.Fold() >> 32);
+        return static_cast<std::uint32_t>(bitSet.Fold() | bitSet.Fold() >> SetBitLenght);
     }
 
 private:
-    using Word = std::uint64_t;
+    using Pair = std::uint64_t;
 
-    static std::size_t WordOf(int id)
+    static constexpr int PairBits = 2 * SetBitLenght;
+    static constexpr int NumberOfPairs = Capacity / PairBits;
+
+    static std::size_t PairOf(int id)
     {
-        return CheckedIndex(id, Capacity) / SetBitLenght;
+        return CheckedIndex(id, Capacity) / PairBits;
     }
-    static Word BitOf(int id)
+    static Pair BitOf(int id)
     {
-        return Word{1} << (static_cast<unsigned>(id) % SetBitLenght);
+        return Pair{1} << (static_cast<unsigned>(id) % PairBits);
     }
 
-    Word Fold() const
+    Pair Fold() const
     {
-        Word all = 0;
-        for (const Word word : sets)
-            all |= word;
+        Pair all = 0;
+        for (const Pair pair : sets)
+            all |= pair;
         return all;
     }
 
@@ -86,12 +93,12 @@ private:
     BitSet Combine(const BitSet& other, Operation operation) const
     {
         BitSet result;
-        for (int word = 0; word < ComponentNumberOfSets; ++word)
-            result.sets[word] = operation(sets[word], other.sets[word]);
+        for (int pair = 0; pair < NumberOfPairs; ++pair)
+            result.sets[pair] = operation(sets[pair], other.sets[pair]);
         return result;
     }
 
-    std::array<Word, ComponentNumberOfSets> sets{};
+    std::array<Pair, NumberOfPairs> sets{};
 };
 
 } // namespace Zorva::Ecs

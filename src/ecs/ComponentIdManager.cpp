@@ -43,6 +43,11 @@ const ComponentType& GetComponentType(int componentId)
     return At(types, std::ptrdiff_t{componentId} - 1);
 }
 
+ComponentPoolType GetComponentPoolType(int componentId)
+{
+    return GetComponentType(componentId).createPool;
+}
+
 std::string GetComponentNames(std::span<const int> componentIds)
 {
     std::string names;

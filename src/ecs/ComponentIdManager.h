@@ -18,6 +18,7 @@ void Reset();
 int NumberOfComponents();
 
 const ComponentType& GetComponentType(int componentId);
+ComponentPoolType GetComponentPoolType(int componentId);
 
 /// Each simple name followed by a comma.
 std::string GetComponentNames(std::span<const int> componentIds);

@@ -17,6 +17,8 @@ struct ComponentMask
         return includeComponentSet.IsSubsetOf(componentBitSet) && !excludeComponentSet.AnyMatchingBits(componentBitSet);
     }
 
+    ComponentMask Clone() const { return *this; }
+
     bool operator==(const ComponentMask& other) const
     {
         return includeComponentSet.IsSame(other.includeComponentSet) &&

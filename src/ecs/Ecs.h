@@ -2,6 +2,7 @@
 
 // Everything that gameplay needs. A header that only declares components can do with ecs/Entity.h.
 
+#include "ecs/BitSetFactory.h"
 #include "ecs/Filter.h"
 #include "ecs/SystemBase.h"
 #include "ecs/Tag.h"

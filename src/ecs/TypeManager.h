@@ -9,12 +9,15 @@
 
 namespace Zorva::Ecs {
 
+/// Stands for one `ComponentPool<T>`: calling it makes an empty pool.
+using ComponentPoolType = std::unique_ptr<IComponentPool> (*)();
+
 /// What code that has only an id can do with a component type.
 struct ComponentType
 {
     const std::type_info* type;
     int* id;
-    std::unique_ptr<IComponentPool> (*createPool)();
+    ComponentPoolType createPool;
     std::unique_ptr<IOperationPool> (*createAddOperationPool)();
 };
 

@@ -3,6 +3,7 @@
 #include "base/Describe.h"
 #include "scenes/SceneRef.h"
 
+#include <string_view>
 #include <vector>
 
 namespace Zorva::SceneManager {
@@ -10,6 +11,10 @@ namespace Zorva::SceneManager {
 /// The order of the levels, as an asset: `{ "scenes": [null, "scenes/First", "scenes/Second"] }`.
 struct SceneListScriptable
 {
+    /// Where an editor offers a new list, and what it calls one.
+    static constexpr std::string_view MenuEntry = "Zorva/SceneManager/SceneListScriptable";
+    static constexpr std::string_view NewAssetName = "SceneListSO";
+
     /// Past its end the list repeats from `repeatStartLevel` on, for ever. An empty slot raises.
     const std::string& GetScene(int levelNo, int repeatStartLevel) const;
 

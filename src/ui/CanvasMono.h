@@ -14,7 +14,7 @@ public:
     /// False, with a zero point, if the screen point's ray misses the canvas's plane.
     bool ScreenPointToWorldPos(Kelvo::Vec2 screenPos, Kelvo::Vec3& worldPoint) const;
 
-    /// 0 leaves the canvas its own order.
+    /// Leave 0 to disable auto sorting order assignment.
     int sortingOrder = 0;
     /// Shows the canvas through its camera, or else through the main one.
     bool screenSpaceCamera = false;

@@ -28,7 +28,7 @@ public:
     float snapSpeedMultiplier = 5;
     /// In whole scroll ranges a second.
     float snapSpeedMin = 1;
-    /// The share of a page that a drag must cover. A smaller value makes it easier to change page.
+    /// The share of a page that a drag must cover. Smaller value means easier to change page.
     float pageChangeThreshold = 0.1f;
     int currentPageIdx = 0;
     /// From left to right.

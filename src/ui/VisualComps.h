@@ -27,11 +27,11 @@ struct ImageComp : Ecs::IComponent
 BOOST_DESCRIBE_STRUCT(ImageComp, (), (image))
 using ImageSerialized = EcsKelvo::SerializedComponent<ImageComp>;
 
-/// Both lists are indexed by the UI state: active, inactive, then the custom states if any.
+/// Both lists are indexed by the UI state: ACTIVE,INACTIVE, <Custom States if any>.
 struct ImageSpriteSwapperComp : Ecs::IComponent
 {
     std::vector<Kelvo::Asset<Kelvo::Sprite>> sprites;
-    /// While this is empty the image keeps its colour.
+    /// Optional: while this is empty the image keeps its colour.
     std::vector<Kelvo::Color> colors;
 };
 BOOST_DESCRIBE_STRUCT(ImageSpriteSwapperComp, (), (sprites, colors))

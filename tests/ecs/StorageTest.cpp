@@ -75,6 +75,10 @@ TEST_F(Storage, SetsAndMasksSpanAllWords)
     EXPECT_THROW(SetOf({128}), IndexError);
     EXPECT_THROW(SetOf({-1}), IndexError);
 
+    std::pair<int, int> place;
+    BitSet::GetIdx(86, place.first, place.second);
+    EXPECT_EQ(place, std::pair(2, 22));
+
     const ComponentMask mask{SetOf({1, 100}), SetOf({70})};
     EXPECT_TRUE(mask.IsCompatible(SetOf({1, 6, 100})));
     EXPECT_FALSE(mask.IsCompatible(SetOf({1, 4})));
@@ -118,6 +122,7 @@ TEST_F(Registry, SetsWithOneHashGetTheirOwnArchetypesAndQueries)
     }
     (std::make_integer_sequence<int, 28>());
     ASSERT_EQ(BitSet::Hash(SetOf({1})), BitSet::Hash(SetOf({33})));
+    EXPECT_EQ(BitSetFactory::ComponentNumberOfSets(), 2);
 
     Archetype* low = &world.CreateArchetype(SetOf({1}));
     Archetype* high = &world.CreateArchetype(SetOf({33}));
