@@ -12,8 +12,8 @@ constexpr int LargestSide = 8192;
 int ParseSide(std::string_view text)
 {
     int side = 0;
-    const char* end = text.data() + text.size();
-    if (std::from_chars(text.data(), end, side).ptr != end || side < 1 || side > LargestSide)
+    const auto parsed = std::from_chars(text.data(), text.data() + text.size(), side);
+    if (parsed.ptr != text.data() + text.size() || side < 1 || side > LargestSide)
         throw CLI::ValidationError("--size", "expected a width and a height such as 540x960");
     return side;
 }

@@ -69,7 +69,7 @@ protected:
 
     // Entries stay with the object that was registered.
     CheatTarget(const CheatTarget&) {}
-    CheatTarget& operator=(const CheatTarget&) { return *this; }
+    CheatTarget& operator=(const CheatTarget&) { return *this; } // NOLINT(bugprone-unhandled-self-assignment)
 
 private:
     friend class CheatManager;

@@ -60,7 +60,7 @@ Query& World::CreateQuery(const ComponentMask& componentMask)
 
 void World::AddInjection(const std::type_info& type, std::shared_ptr<void> value)
 {
-    if (!injections.try_emplace(type, std::move(value)).second)
+    if (!injections.emplace(type, std::move(value)).second)
         throw DuplicateKeyError(SimpleName(type) + " was injected twice");
 }
 

@@ -54,8 +54,8 @@ bool AdService::ShowInter(const ParameterMap& parameterMap, IAdHandler::InterClo
     }
 
     OnInterShown.Raise();
-    const Report report = Watch(LongestInterSeconds, [=, this](bool) { CloseInter(interClosedCallback); });
-    handler->ShowInter(parameterMap, [report] { report(true); });
+    const auto close = [this, callback = std::move(interClosedCallback)](bool) { CloseInter(callback); };
+    handler->ShowInter(parameterMap, [report = Watch(LongestInterSeconds, close)] { report(true); });
     return true;
 }
 
@@ -71,7 +71,9 @@ bool AdService::ShowRewarded(const ParameterMap& parameterMap, IAdHandler::Rewar
     }
 
     OnRewardedShown.Raise();
-    const auto close = [=, this](bool watched) { CloseRewarded(rewardedCallback, watched); };
+    const auto close = [this, callback = std::move(rewardedCallback)](bool watched) {
+        CloseRewarded(callback, watched);
+    };
     handler->ShowRewarded(parameterMap, Watch(LongestRewardedSeconds, close));
     return true;
 }
@@ -91,7 +93,7 @@ void AdService::HideBanner()
 AdService::Report AdService::Watch(float waitSeconds, Report close)
 {
     const auto showing = std::make_shared<Showing>(Showing{std::move(close)});
-    const auto report = [service = Ref(*this), showing](bool watched) {
+    auto report = [service = Ref(*this), showing](bool watched) {
         if (!service || !showing->close)
             return;
         service->StopRoutine(showing->callbackErrorHandler);

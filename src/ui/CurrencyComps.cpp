@@ -9,6 +9,7 @@ void CurrencyDataComp::Init(const Amount& realValue, const Amount& newlyEarnedVa
     *this = {.value = realValue, .notReadyToBeDisplayed = newlyEarnedValue};
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the argument may be one of the fields.
 void CurrencyDataComp::Update(Amount newlyEarnedValue)
 {
     value += newlyEarnedValue;

@@ -14,7 +14,7 @@ void PopupComp::Init()
 
 void PopupComp::Assign(PopupComp& slot, PopupComp value)
 {
-    slot = std::move(value);
+    slot = value;
     slot.popupIdx = stack.empty() ? 0 : stack.back() + 1;
     stack.push_back(slot.popupIdx);
     ++popupCounter;

@@ -4,6 +4,7 @@
 
 #include <SDL_audio.h>
 #include <SDL_hints.h>
+#include <fmt/format.h>
 
 namespace Kelvo {
 namespace {

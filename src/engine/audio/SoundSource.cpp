@@ -3,6 +3,8 @@
 #include "engine/audio/Mixer.h"
 #include "engine/scene/Time.h"
 
+#include <fmt/format.h>
+
 namespace Kelvo {
 namespace {
 

@@ -18,10 +18,8 @@ const BehaviourClass& Registry::ClassOf(const Behaviour& behaviour) const
 
 std::vector<std::string> Registry::ClassNames() const
 {
-    std::vector<std::string> list;
-    for (const auto& [name, type] : names)
-        list.push_back(name);
-    return list;
+    const auto keys = std::views::keys(names);
+    return {keys.begin(), keys.end()};
 }
 
 void Registry::Add(std::string name, std::type_index type, const BehaviourClass& operations)

@@ -137,6 +137,8 @@ void Window::Handle(const SDL_Event& event)
         return HandleWindowEvent(event.window.event);
     case SDL_QUIT:
         return Application::Quit();
+    default:
+        return;
     }
 }
 
@@ -157,6 +159,8 @@ void Window::HandleWindowEvent(int kind)
     case SDL_WINDOWEVENT_RESTORED:
         if (const bool minimized = kind == SDL_WINDOWEVENT_MINIMIZED; std::exchange(paused, minimized) != minimized)
             Stage::Current().AnnouncePause(paused);
+        return;
+    default:
         return;
     }
 }

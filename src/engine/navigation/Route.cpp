@@ -3,6 +3,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <array>
+#include <utility>
 
 namespace Kelvo {
 namespace {
