@@ -13,7 +13,9 @@ using Zorva::Save::SaveUtils;
 void SettingsSystem::Awake()
 {
     playerSettingsData = SaveUtils::Load<PlayerSettingsData>();
-    Listener::SetVolume(playerSettingsData->SoundOn ? 1 : 0);
+    // It is never turned up here: the record may be a default that stands in for files which cannot be read.
+    if (!playerSettingsData->SoundOn)
+        Listener::SetVolume(0);
     UpdateSettingsButtons();
 }
 
