@@ -84,7 +84,8 @@ TEST(RadialLayout, SetsActiveChildrenUprightOnItsCircle)
         SCOPED_TRACE(members);
         const Object& ring = run.Spawn(fmt::format(
             R"({{"rotation": [0, 0, 40], "components": {{"RadialButtonLayoutMono": {{"radius": 5, {}}}}}, "children": [
-                {{"name": "0"}}, {{"name": "Off", "active": false}}, {{"name": "1"}}, {{"name": "2"}}, {{"name": "3"}}]}})",
+                {{"name": "0"}}, {{"name": "Off", "active": false}}, {{"name": "1"}},
+                {{"name": "2"}}, {{"name": "3"}}]}})",
             members));
         run.Step();
         for (int i = 0; i < 4; ++i)
