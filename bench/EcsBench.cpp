@@ -1,4 +1,6 @@
+#include "app/Packages.h"
 #include "ecs/Ecs.h"
+#include "support/TestRun.h"
 
 #include <benchmark/benchmark.h>
 
@@ -178,6 +180,8 @@ void StartFilter(benchmark::State& state)
 
 void SetUp(const benchmark::State&)
 {
+    // Component types outlive the run that registers them, so ours get ids behind all of the game's.
+    const Testing::TestRun game(App::RegisterPackages);
     RegisterTypes(VariantBits());
 }
 

@@ -17,4 +17,7 @@ private:
     std::size_t start;
 };
 
+/// How many of the allocations that a counter sees, on any thread, have not been freed.
+std::ptrdiff_t LiveAllocations();
+
 } // namespace Testing

@@ -96,6 +96,8 @@ void Animator::OnContentLoaded()
 void Animator::OnEnable()
 {
     posed = false;
+    // Each state has one parameter at most.
+    floats.reserve(controller ? controller->states.size() : 0);
     if (!std::exchange(listed, true))
         Animators::Current().animators.emplace_back(this);
 }

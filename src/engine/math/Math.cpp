@@ -18,9 +18,13 @@ float Repeat(float value, float length)
 
 Quat FromEuler(const Vec3& degrees)
 {
-    const Vec3 radians = glm::radians(degrees);
-    return glm::angleAxis(radians.y, Axis::Up) * glm::angleAxis(radians.x, Axis::Right) *
-           glm::angleAxis(radians.z, Axis::Forward);
+    // Yaw times pitch times roll with the zeros left out, because every animated bone comes through here.
+    const Vec3 half = glm::radians(degrees) / 2.0f;
+    const Vec3 sin(std::sin(half.x), std::sin(half.y), std::sin(half.z));
+    const Vec3 cos(std::cos(half.x), std::cos(half.y), std::cos(half.z));
+    const Quat aim(cos.y * cos.x, cos.y * sin.x, sin.y * cos.x, -sin.y * sin.x);
+    return {aim.w * cos.z - aim.z * sin.z, aim.x * cos.z + aim.y * sin.z, aim.y * cos.z - aim.x * sin.z,
+            aim.w * sin.z + aim.z * cos.z};
 }
 
 Vec3 ToEuler(const Quat& rotation)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/Counted.h"
 #include "engine/physics/Solid.h"
 #include "engine/scene/Behaviour.h"
 
@@ -116,7 +117,7 @@ struct Collision
 
 /// A running behaviour that implements this hears, after each physics step, of the contacts of its object's colliders
 /// and body. A contact ends with an exit unless one of its colliders has been destroyed.
-class ContactListener
+class ContactListener : public Counted<ContactListener>
 {
 public:
     virtual ~ContactListener() = default;

@@ -24,6 +24,12 @@ public:
         Ref<Behaviour> body;
     };
 
+    ContactLog()
+    {
+        before.reserve(UsualTouches);
+        now.reserve(UsualTouches);
+    }
+
     /// `normal` points away from `b`. Only the first report of a pair counts.
     void AddCollision(const Side& a, const Side& b, Vector point, Vector normal) { Add({a, b, false, point, normal}); }
     void AddOverlap(const Side& a, const Side& b) { Add({a, b, true}); }
@@ -34,20 +40,18 @@ public:
         std::ranges::sort(now, {}, [](const Touch& touch) { return std::pair(touch.Key(), touch.order); });
         now.erase(std::ranges::unique(now, {}, &Touch::Key).begin(), now.end());
 
-        for (const Touch& touch : before)
-            if (!Contains(now, touch))
-                Tell(touch, &Listener::OnCollisionExit, &Listener::OnTriggerExit);
-        for (const Touch& touch : now)
-            if (Contains(before, touch))
-                Tell(touch, &Listener::OnCollisionStay, &Listener::OnTriggerStay);
-            else
-                Tell(touch, &Listener::OnCollisionEnter, &Listener::OnTriggerEnter);
+        // Searching every touching object for listeners is dear, and many scenes have none.
+        if (Listener::AnyExists())
+            TellAll();
 
         before.swap(now);
         now.clear();
     }
 
 private:
+    /// Enough for a field of ragdolls, so that the lists do not grow bit by bit as those come down.
+    static constexpr std::size_t UsualTouches = 1024;
+
     using CollisionHook = void (Listener::*)(const Collision&);
     using TriggerHook = void (Listener::*)(Collider&);
 
@@ -68,6 +72,18 @@ private:
     {
         touch.order = now.size();
         now.push_back(touch.a.serial < touch.b.serial ? touch : touch.Reversed());
+    }
+
+    void TellAll() const
+    {
+        for (const Touch& touch : before)
+            if (!Contains(now, touch))
+                Tell(touch, &Listener::OnCollisionExit, &Listener::OnTriggerExit);
+        for (const Touch& touch : now)
+            if (Contains(before, touch))
+                Tell(touch, &Listener::OnCollisionStay, &Listener::OnTriggerStay);
+            else
+                Tell(touch, &Listener::OnCollisionEnter, &Listener::OnTriggerEnter);
     }
 
     static bool Contains(const std::vector<Touch>& touches, const Touch& touch)

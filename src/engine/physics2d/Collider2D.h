@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/Counted.h"
 #include "engine/physics/Solid.h"
 #include "engine/scene/Behaviour.h"
 
@@ -62,7 +63,7 @@ struct Collision2D
 };
 
 /// What `ContactListener` is in three dimensions.
-class ContactListener2D
+class ContactListener2D : public Counted<ContactListener2D>
 {
 public:
     virtual ~ContactListener2D() = default;

@@ -150,9 +150,15 @@ void Stage::AnnounceQuit()
 
 void Stage::SortByOrder(Behaviours& list)
 {
-    // A stable sort allocates even when there is nothing to do.
-    if (!std::ranges::is_sorted(list, {}, &Behaviour::executionOrder))
-        std::ranges::stable_sort(list, {}, &Behaviour::executionOrder);
+    if (std::ranges::is_sorted(list, {}, &Behaviour::executionOrder))
+        return;
+
+    // The library's stable sort allocates each time.
+    ranking.clear();
+    for (Behaviour* behaviour : list)
+        ranking.emplace_back(behaviour->executionOrder, ranking.size(), behaviour);
+    std::ranges::sort(ranking);
+    std::ranges::transform(ranking, list.begin(), [](const auto& rank) { return std::get<Behaviour*>(rank); });
 }
 
 void Stage::Doom(Object& object)

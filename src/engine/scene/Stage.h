@@ -5,6 +5,7 @@
 #include "engine/scene/Routines.h"
 
 #include <exception>
+#include <tuple>
 
 namespace Kelvo {
 
@@ -91,7 +92,7 @@ private:
     void Doom(Behaviour& behaviour);
     bool RunDestructionHooks();
     void FreeDoomed();
-    static void SortByOrder(Behaviours& list);
+    void SortByOrder(Behaviours& list);
 
     /// Oldest first.
     std::vector<std::unique_ptr<Object>> objects;
@@ -105,6 +106,8 @@ private:
     Behaviours frameHooks;
     Behaviours afterFrameHooks;
     Routines routines;
+    /// For sorting only: execution order, place before the sort, and who has them.
+    std::vector<std::tuple<int, std::size_t, Behaviour*>> ranking;
 };
 
 } // namespace Kelvo
