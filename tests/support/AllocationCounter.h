@@ -9,6 +9,12 @@ namespace Testing {
 class AllocationCounter
 {
 public:
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    static constexpr bool SeesMalloc = true;
+#else
+    static constexpr bool SeesMalloc = false;
+#endif
+
     AllocationCounter();
 
     std::size_t Count() const;

@@ -16,7 +16,7 @@ BOOST_DESCRIBE_ENUM(CanvasMode, Overlay, Camera)
 
 /// Shows the images and labels on and below its object, later ones on top. An outermost canvas sets its own pose and
 /// rectangle to cover the screen. One inside another keeps its rectangle and only has a place of its own in the order.
-class Canvas : public Behaviour
+class Canvas final : public Behaviour
 {
 public:
     UiRect& GetRect() const { return Owner().Require<UiRect>(); }

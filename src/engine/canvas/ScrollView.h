@@ -16,7 +16,7 @@ protected:
 };
 
 /// Shows only what lies inside its own rectangle, the viewport, and lets a pointer drag `content` about in it.
-class ScrollView : public Behaviour
+class ScrollView final : public Behaviour
 {
 public:
     UiRect& Viewport() const { return Owner().Require<UiRect>(); }

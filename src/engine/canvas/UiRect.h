@@ -12,7 +12,7 @@ class Camera;
 
 /// Gives its object a rectangle that is anchored in its parent's. The transform's position is the pivot, so moving
 /// the transform changes the anchored position, and the other way round. Anchors and pivot run from 0 to 1.
-class UiRect : public Behaviour
+class UiRect final : public Behaviour
 {
 public:
     /// The pivot's offset from the anchors.

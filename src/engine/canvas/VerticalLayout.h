@@ -8,7 +8,7 @@ class UiRect;
 
 /// Stacks the rectangles of its active children from the top down, each as high as its size delta, and makes its own
 /// rectangle as high as the stack. A child that is being destroyed gives up its place at once.
-class VerticalLayout : public Behaviour
+class VerticalLayout final : public Behaviour
 {
 public:
     float spacing = 0;

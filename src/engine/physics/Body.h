@@ -24,7 +24,7 @@ enum class ForceMode
 /// A rigid body, made of the colliders on its object and below it; it may have none. Writing its transform moves it
 /// at once and keeps its velocity. Without drag it follows velocity += gravity * step, position += velocity * step
 /// exactly, which the aim preview relies on. It takes its layer, friction and bounce from its first solid collider.
-class Body : public Behaviour
+class Body final : public Behaviour
 {
 public:
     Body();

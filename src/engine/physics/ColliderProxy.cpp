@@ -75,8 +75,10 @@ void ColliderProxy::Invalidate()
 void ColliderProxy::Sync()
 {
     invalid = false;
-    // Looking for the body is most of the work, and a crowd that is only there to be swept has no use for one.
-    SetBody(collidesWith ? BodyProxy::Above(collider.Owner()) : nullptr);
+    // Looking for the body is most of the work. One on the same object stays the nearest, and a crowd that is only
+    // there to be swept has no use for any.
+    if (collidesWith && !SharesObjectWithBody())
+        SetBody(BodyProxy::Above(collider.Owner()));
     SetSolid(collider.GetSolid());
 
     const bool carried = body && body->IsDynamic();
@@ -95,8 +97,7 @@ void ColliderProxy::ForgetBody()
 
 Contacts::Side ColliderProxy::AsSide() const
 {
-    const bool elsewhere = body && &body->Source().Owner() != &collider.Owner();
-    return {serial, collider, elsewhere ? &body->Source() : nullptr};
+    return {serial, collider, body && !SharesObjectWithBody() ? &body->Source() : nullptr};
 }
 
 btDbvtVolume ColliderProxy::Volume() const
@@ -105,6 +106,11 @@ btDbvtVolume ColliderProxy::Volume() const
     btVector3 highest;
     shape->getAabb(placed.getWorldTransform(), lowest, highest);
     return btDbvtVolume::FromMM(lowest, highest);
+}
+
+bool ColliderProxy::SharesObjectWithBody() const
+{
+    return body && &body->Source().Owner() == &collider.Owner();
 }
 
 void ColliderProxy::SetBody(BodyProxy* newBody)

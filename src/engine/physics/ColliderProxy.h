@@ -53,6 +53,7 @@ public:
 private:
     void OnMoved() override { Invalidate(); }
 
+    bool SharesObjectWithBody() const;
     void SetBody(BodyProxy* newBody);
     void SetSolid(const Solid& newSolid);
     Pose FollowBody();

@@ -24,10 +24,10 @@ public:
         Ref<Behaviour> body;
     };
 
-    ContactLog()
+    void Reserve(std::size_t touches)
     {
-        before.reserve(UsualTouches);
-        now.reserve(UsualTouches);
+        before.reserve(touches);
+        now.reserve(touches);
     }
 
     /// `normal` points away from `b`. Only the first report of a pair counts.
@@ -49,9 +49,6 @@ public:
     }
 
 private:
-    /// Enough for a field of ragdolls, so that the lists do not grow bit by bit as those come down.
-    static constexpr std::size_t UsualTouches = 1024;
-
     using CollisionHook = void (Listener::*)(const Collision&);
     using TriggerHook = void (Listener::*)(Collider&);
 

@@ -13,6 +13,8 @@ namespace {
 constexpr int SolverIterations = 16;
 /// Resting bodies hover by up to this much.
 constexpr float TouchingDistance = 0.02f;
+/// Enough for a field of ragdolls, so that no list grows in the middle of a fight.
+constexpr std::size_t UsualCount = 1024;
 
 const btCollisionObject& ObjectOf(const btBroadphaseProxy& handle)
 {
@@ -37,6 +39,10 @@ bool Simulation::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBro
 Simulation::Simulation(const PhysicsSettings& settings)
     : gravity(settings.gravity), collisionMasks(settings.CollisionMasks())
 {
+    invalidBodies.reserve(UsualCount);
+    invalidColliders.reserve(UsualCount);
+    contacts.Reserve(UsualCount);
+
     world.getPairCache()->setOverlapFilterCallback(&pairFilter);
     world.setForceUpdateAllAabbs(false);
     world.getSolverInfo().m_numIterations = SolverIterations;

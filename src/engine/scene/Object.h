@@ -65,7 +65,7 @@ public:
     T* Get() const
     {
         for (const auto& behaviour : behaviours)
-            if (T* match = dynamic_cast<T*>(behaviour.get()))
+            if (T* match = As<T>(*behaviour))
                 return match;
         return nullptr;
     }
@@ -104,7 +104,7 @@ public:
     void ForEach(Visit&& visit) const
     {
         for (std::size_t i = 0, count = behaviours.size(); i < count; ++i)
-            if (T* match = dynamic_cast<T*>(behaviours[i].get()))
+            if (T* match = As<T>(*behaviours[i]))
                 visit(*match);
     }
 
@@ -122,6 +122,16 @@ private:
     friend class Stage;
 
     explicit Object(std::string objectName) : name(std::move(objectName)) {}
+
+    template <class T>
+    static T* As(Behaviour& behaviour)
+    {
+        // Comparing two types is several times quicker than a cast that fails.
+        if constexpr (std::is_final_v<T>)
+            return typeid(behaviour) == typeid(T) ? static_cast<T*>(&behaviour) : nullptr;
+        else
+            return dynamic_cast<T*>(&behaviour);
+    }
 
     bool IsSearched(Inactive inactive) const { return activeSelf || inactive == Inactive::Include; }
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;

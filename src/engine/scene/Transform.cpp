@@ -50,8 +50,10 @@ void Transform::SetRotation(const Quat& rotation)
 
 void Transform::SetPose(const Vec3& position, const Quat& rotation)
 {
-    SetPosition(position);
-    SetRotation(rotation);
+    if (parent)
+        SetLocalPose(parent->ToLocal(position), glm::conjugate(parent->Rotation()) * rotation);
+    else
+        SetLocalPose(position, rotation);
 }
 
 Vec3 Transform::ToWorld(const Vec3& localPoint) const

@@ -102,10 +102,10 @@ private:
     Transform* parent = nullptr;
     std::vector<Transform*> children;
     std::vector<TransformWatcher*> watchers;
+    /// When set, it is set on all descendants too. It lies among the other fields that every write touches.
+    mutable bool stale = false;
     Pose local;
     mutable Pose world;
-    /// When set, it is set on all descendants too.
-    mutable bool stale = false;
 };
 
 } // namespace Kelvo
