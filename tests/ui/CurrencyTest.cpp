@@ -53,6 +53,15 @@ TEST_F(Currency, LessThanOneCoinsWorthWaitsAndTooMuchIsAnError)
     EXPECT_THAT(run.log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("32 bits")));
 }
 
+TEST_F(Currency, IconsWorthNothingAreFlaggedAndNeverFly)
+{
+    EXPECT_EQ(CurrencySpawnerSerialized().CH_Validate(), "currencyPerCurrencyParticle must be greater than 0");
+
+    Spawner().currencyPerCurrencyParticle = 0;
+    Click("Earn");
+    EXPECT_EQ(Spawner().liveParticles, 0);
+}
+
 TEST_F(Currency, LowerPrioritiesWaitUntilTheHigherHaveLandedEvenIfPaused)
 {
     const Entity never = AddRival(-1);
