@@ -26,12 +26,17 @@ void GameRun::Boot()
 
 void GameRun::Boot(int levelNo)
 {
+    SaveProgress(levelNo);
+    Boot();
+}
+
+void GameRun::SaveProgress(int levelNo)
+{
     Quit();
     std::filesystem::remove_all(data.Path() / ProgressFolder);
     data.Write(ProgressFolder / "player_progression_1.data",
                fmt::format(R"({{"applicationVersionAtLastSave":"1.0.0","currentFileIdx":1,"lastUnlockedLevel":{}}})",
                            levelNo));
-    Boot();
 }
 
 void GameRun::Enter(const std::string& scene)

@@ -14,6 +14,8 @@ public:
     void Boot();
     /// The same with a saved game that has reached `levelNo`.
     void Boot(int levelNo);
+    /// Quits, and leaves only that saved game.
+    void SaveProgress(int levelNo);
     /// Goes straight into a scene, with no boot scene and no loading screen.
     void Enter(const std::string& scene);
 
