@@ -76,8 +76,8 @@ private:
         LevelEndDetectionSystem& ending = run.Level().Get<LevelEndDetectionSystem>();
         (win ? ending.triggerLevelComplete : ending.triggerLevelFail) = true;
         Wait(2);
-        if (!HasQuit())
-            EXPECT_GT(run.Count<LevelEndUI::ContinueButtonComp>() + run.Count<LevelEndUI::RestartButtonComp>(), 0);
+        const int waysOn = run.Count<LevelEndUI::ContinueButtonComp>() + run.Count<LevelEndUI::RestartButtonComp>();
+        EXPECT_TRUE(waysOn > 0 || HasQuit()) << "The level ends without a button";
     }
 
     void Shoot()
