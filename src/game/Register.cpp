@@ -37,6 +37,7 @@ void RegisterFlow(Registry& registry)
     registry.Classes<PreloadMono, SceneManagement::CustomSceneManager, SceneLoaderMono, LoadingUIMono>();
     registry.Classes<LevelController, PrefabReferences, LevelSettingsMono>();
     registry.beforeFirstScene.Subscribe([] { SceneManagement::CustomSceneManager::LevelNo = 0; });
+    registry.afterFirstScene.Subscribe(&PreloadMono::CheckBootScene);
 }
 
 void RegisterWeapons(Registry& registry)

@@ -43,7 +43,7 @@ public:
     {
         const std::vector<HandlerRef<TT>> found = GetHandlers<TT>();
         if (found.empty())
-            throw InvalidOperationError("The service has no " + SimpleName(typeid(TT)));
+            throw ContentError("The service has no " + SimpleName(typeid(TT)));
         return found.front();
     }
 

@@ -104,6 +104,14 @@ void LevelController::CheckLevel() const
     need(!world->Q().Include<CameraFollowComp>().IsEmpty(), "camera rig (CameraFollowSerialized)");
     need(Camera::FindMain() && !world->Q().Include<MainCameraComp>().IsEmpty(),
          "camera (Camera and MainCameraSerialized)");
+    world->Q().For<Weapon::WeaponTypeComp>([&](const Weapon::WeaponTypeComp& weapon) {
+        const Entity view = weapon.cameraTarget->entity;
+        need(view.IsAlive() && view.HasComponent<CameraTargetComp>(), "view for a weapon (CameraTargetSerialized)");
+    });
+
+    if (!world->Q().Include<CatapultProjectileComp>().IsEmpty() ||
+        !world->Q().Include<Weapon::Trajectory::TrajectoryComp>().IsEmpty())
+        throw Zorva::ContentError("the level holds a boulder or an aim preview, which only a weapon can make");
 }
 
 void LevelController::InjectSharedObjects()

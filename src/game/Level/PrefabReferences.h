@@ -21,7 +21,7 @@ public:
     Template boulderExplosionParticle;
 
 private:
-    void OnContentLoaded() override { CheckReferences(*this); }
+    void OnContentLoaded() override;
 };
 BOOST_DESCRIBE_STRUCT(PrefabReferences, (),
                       (levelComplete, levelFailed, soundEntity, hitSoundEntity, waveWalkerPrefab, defaultArrowPrefab,

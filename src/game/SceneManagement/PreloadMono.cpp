@@ -1,8 +1,11 @@
 #include "game/SceneManagement/PreloadMono.h"
 
+#include "engine/content/Field.h"
+#include "engine/content/Scenes.h"
 #include "engine/device/Application.h"
 #include "engine/render/Quality.h"
 #include "engine/scene/Routines.h"
+#include "engine/scene/Stage.h"
 #include "game/SceneManagement/CustomSceneManager.h"
 #include "services/ServiceProvider.h"
 
@@ -12,6 +15,7 @@ using namespace Kelvo;
 
 namespace {
 
+constexpr std::string_view BootScene = "scenes/Boot";
 constexpr int TargetFrameRate = 60;
 constexpr float BootWait = 0.5f;
 
@@ -19,6 +23,16 @@ bool ContainsIgnoringCase(std::string_view text, std::string_view part)
 {
     const auto lower = [](char letter) { return letter >= 'A' && letter <= 'Z' ? letter - 'A' + 'a' : letter; };
     return !std::ranges::search(text, part, {}, lower, lower).empty();
+}
+
+void LoadServices()
+try
+{
+    Zorva::Services::ServiceProvider::LoadServices();
+}
+catch (const Zorva::NullReferenceError& failure)
+{
+    Place{.file = "resources/ServiceProvider.json"}.Fail({}, failure.what());
 }
 
 Zorva::Steps LoadFirstLevel()
@@ -40,11 +54,18 @@ void PreloadMono::FitQualityTo(std::string_view deviceName)
     Quality::SetCurrent(settings);
 }
 
+void PreloadMono::CheckBootScene()
+{
+    const auto* preload = Stage::FindFirst<PreloadMono>();
+    if (Scenes::ActivePath() == BootScene && !(preload && preload->IsRunning()))
+        Place{.file = Scenes::ActivePath() + ".json"}.Fail({}, "the boot scene has no PreloadMono");
+}
+
 void PreloadMono::OnCreate()
 {
     Application::SetTargetFrameRate(TargetFrameRate);
     FitQualityTo(Quality::DeviceName());
-    Zorva::Services::ServiceProvider::LoadServices();
+    LoadServices();
 }
 
 void PreloadMono::OnStart()

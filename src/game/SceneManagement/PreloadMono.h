@@ -9,6 +9,9 @@ public:
     /// One family of graphics chips draws wrongly with multisampling.
     static void FitQualityTo(std::string_view deviceName);
 
+    /// A start-up hook. A boot scene without this behaviour would sit on the screen for ever.
+    static void CheckBootScene();
+
 private:
     void OnCreate() override;
     void OnStart() override;

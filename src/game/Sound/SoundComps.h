@@ -21,6 +21,9 @@ struct WeaponSoundComp : IComponent
 BOOST_DESCRIBE_STRUCT(WeaponSoundComp, (), (audioSource, weaponSounds))
 using WeaponSoundSerialized = SerializedComponent<WeaponSoundComp>;
 
+/// Throws a `ContentError` about `field` unless `object` has a weapon sound and a source to play it.
+void CheckOwnWeaponSound(const Object& object, std::string_view field);
+
 struct AbilitySoundComp : IComponent
 {
     void OnContentLoaded() const { CheckReferences(*this); }

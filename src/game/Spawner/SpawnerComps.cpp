@@ -1,6 +1,10 @@
 #include "game/Spawner/SpawnerComps.h"
 
 #include "core/ZorDebug.h"
+#include "game/Character/HealthComps.h"
+#include "game/Character/Ragdoll/RagdollComp.h"
+#include "game/Shared/Needs.h"
+#include "game/Sound/SoundComps.h"
 
 namespace Game::Scripts::Spawner {
 namespace {
@@ -9,8 +13,8 @@ void CheckEnemy(const Object& enemy)
 {
     const auto* binding = enemy.Get<GameObjectEntity>();
     Check(binding && !binding->spawnOnAwake, enemy.Path(), "must have a GameObjectEntity with \"spawnOnAwake\" off");
-    Check(enemy.Get<Character::Enemy::BasicEnemy::EnemySerialized>(), enemy.Path(), "must have an EnemySerialized");
-    Check(enemy.Get<Character::Enemy::AnimationSerialized>(), enemy.Path(), "must have an AnimationSerialized");
+    CheckHas<Character::Enemy::EnemyComp, Character::Enemy::AnimationComp, Character::HealthComp,
+             Character::Ragdoll::RagdollComp, Sound::EnemySoundComp>(enemy, enemy.Path());
 }
 
 } // namespace

@@ -63,7 +63,8 @@ private:
         ASSERT_TRUE(Stage::FindFirst<LevelController>() && !Stage::FindFirst<SceneLoaderMono>()) << "No level starts";
         Shoot();
         Input::Current().PostKey(Key::O);
-        run.World().Q().For<Weapon::Ability::Bow::MultipleArrowAbilityComp>([](auto& volley) { volley.numberOfUseCount = 1; });
+        run.World().Q().For<Weapon::Ability::Bow::MultipleArrowAbilityComp>(
+            [](auto& volley) { volley.numberOfUseCount = 1; });
         Shoot();
         Input::Current().PostKey(Key::K);
         run.World().Q().For<Weapon::Catapult::CatapultComp>([](auto& catapult) { catapult.numberOfUseCount = 1; });
@@ -108,7 +109,7 @@ private:
     static bool HasQuit() { return Application::IsQuitting(); }
 
     GameRun& run;
-    };
+};
 
 /// The first level that makes use of `file`.
 int LevelWith(const std::string& file)
@@ -119,7 +120,7 @@ int LevelWith(const std::string& file)
     return 1;
 }
 
-const auto NamesAFile = ContainsRegex("\\.(json|wav|svg)");
+const auto NamesAFileOrObject = ContainsRegex("\\.(json|wav|svg)| on \"");
 
 class DamagedContent : public Testing::Round
 {
@@ -145,12 +146,46 @@ TEST_P(DamagedContent, PlaysOrIsRefusedWithOneError)
     Tour tour(run);
     const std::vector<std::string> errors = tour.Take(LevelWith(file), GetParam() % 2 == 0);
     if (tour.refused)
-        EXPECT_THAT(errors, ElementsAre(NamesAFile));
+        EXPECT_THAT(errors, ElementsAre(NamesAFileOrObject));
     else
         EXPECT_THAT(errors, IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, DamagedContent, Testing::Seeds(12), PrintToStringParamName());
+
+TEST(IncompleteContent, IsRefusedWithTheReason)
+{
+    struct Case
+    {
+        std::string file;
+        std::string dropped;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"scenes/Boot", "/components", "the boot scene has no PreloadMono"},
+        {"resources/ServiceProvider", "/components", "resources/ServiceProvider.json"},
+        {"resources/LoadingUI", "/components", "the root has no LoadingUIMono"},
+        {"scenes/levels/Level01", "/children", "the level has no LevelController"},
+        {"templates/enemies/WaveWalker", "/components/GameObjectEntity", "\"waveWalkerPrefab\" must be active and"},
+        {"templates/enemies/Soldier", "/components/EnemySoundSerialized", "must have EnemySoundSerialized"},
+        {"templates/weapons/Arrow", "/components/WeaponSoundSerialized/audioSource", "\"defaultArrowPrefab\""},
+        {"templates/weapons/Boulder", "/children", "must have its ball"},
+        {"templates/weapons/BowPreview", "/components/TrajectorySerialized", "must have TrajectorySerialized"},
+        {"templates/weapons/Catapult", "/children/0/components/CameraTargetSerialized", "no view for a weapon"},
+        {"templates/effects/Death", "/components/DestroyLaterSerialized", "\"dieParticle\""},
+    };
+    for (const auto& [file, dropped, error] : cases)
+    {
+        SCOPED_TRACE(file);
+        GameRun run;
+        const auto whole = nlohmann::ordered_json::parse(ReadBytes(Testing::ShippedContent() / (file + ".json")));
+        run.Write(file, whole.patch({{{"op", "remove"}, {"path", dropped}}}).dump());
+
+        Tour tour(run);
+        EXPECT_THAT(tour.Take(1, true), ElementsAre(HasSubstr(error)));
+        EXPECT_TRUE(tour.refused);
+    }
+}
 
 using DamagedSaves = Testing::Round;
 

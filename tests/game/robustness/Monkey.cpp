@@ -48,17 +48,30 @@ void Monkey::Leave()
     Screen::Current().Resize(run.options.windowSize);
     run.frameSeconds = 1.0f / 60;
 
-    // Presses and releases take effect one a frame, so some may still be waiting.
-    run.Step(30);
+    // Presses and releases take effect one a frame, so many may still be waiting before this move.
+    const Vec2 aside{-1, -1};
+    Input::Current().PostMouse(Move, aside);
+    do
+        run.Step();
+    while (Input::GetMouse().position != aside);
+    run.Step();
 }
 
 void Monkey::Act()
 {
-    static constexpr std::pair<int, void (Monkey::*)()> habits[] = {
-        {25, &Monkey::PressOrRelease}, {30, &Monkey::Drag},       {6, &Monkey::Tap},          {3, &Monkey::Cancel},
-        {8, &Monkey::UseAnotherFinger}, {2, &Monkey::ClickAButton}, {8, &Monkey::ClickAWeapon}, {5, &Monkey::HitAKey},
-        {2, &Monkey::ChangeFocus},     {1, &Monkey::Minimize},    {2, &Monkey::Resize},       {5, &Monkey::ChangePace},
-        {3, &Monkey::EarnWeapons}};
+    static constexpr std::pair<int, void (Monkey::*)()> habits[] = {{25, &Monkey::PressOrRelease},
+                                                                    {30, &Monkey::Drag},
+                                                                    {6, &Monkey::Tap},
+                                                                    {3, &Monkey::Cancel},
+                                                                    {8, &Monkey::UseAnotherFinger},
+                                                                    {2, &Monkey::ClickAButton},
+                                                                    {8, &Monkey::ClickAWeapon},
+                                                                    {5, &Monkey::HitAKey},
+                                                                    {2, &Monkey::ChangeFocus},
+                                                                    {1, &Monkey::Minimize},
+                                                                    {2, &Monkey::Resize},
+                                                                    {5, &Monkey::ChangePace},
+                                                                    {3, &Monkey::EarnWeapons}};
 
     int percent = random.Between(0, 100);
     for (const auto& [share, habit] : habits)
@@ -150,7 +163,8 @@ void Monkey::ChangePace()
 void Monkey::EarnWeapons()
 {
     if (Stage::FindFirst<LevelController>())
-        run.World().Q().For<Weapon::EnemyKillCountComp>([](Weapon::EnemyKillCountComp& kills) { kills.killCount += 10; });
+        run.World().Q().For<Weapon::EnemyKillCountComp>(
+            [](Weapon::EnemyKillCountComp& kills) { kills.killCount += 10; });
 }
 
 void Monkey::Post(PointerAction action)

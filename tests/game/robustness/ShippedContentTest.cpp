@@ -34,7 +34,8 @@ void LoadAsWhatItIs(const std::string& file)
 {
     const std::string path = std::filesystem::path(file).replace_extension();
     if (file.starts_with("scenes/") || file.starts_with("templates/") || file.starts_with("resources/"))
-        RunCheckers<ButtonSerialized, BarPointsSerialized, CurrencySpawnerSerialized>(Content::LoadTemplate(path).Root());
+        RunCheckers<ButtonSerialized, BarPointsSerialized, CurrencySpawnerSerialized>(
+            Content::LoadTemplate(path).Root());
     else if (file.starts_with("meshes/"))
         LoadAsset<Mesh>(path);
     else if (file.starts_with("animation/") && file.find("/clips/") != std::string::npos)

@@ -73,6 +73,13 @@ void Vandal::DamageStructure(Json& document)
     if (places.empty())
         return;
 
+    // What is left of a file after the loss of a whole component is the most likely to load.
+    std::vector<Json::json_pointer> components = places;
+    std::erase_if(components,
+                  [](const auto& each) { return !each.parent_pointer().to_string().ends_with("/components"); });
+    if (!components.empty() && random.Between(0, 4) == 0)
+        places = components;
+
     // Numbers far outnumber the members that hold them, so the damage often goes a level or two up.
     Json::json_pointer place = random.Pick(places);
     while (!place.parent_pointer().empty() && random.Between(0, 4) == 0)

@@ -2,6 +2,7 @@
 
 #include "core/ZorDebug.h"
 
+#include "game/Shared/Needs.h"
 #include <fmt/format.h>
 
 namespace Game::Scripts::Character::Enemy {
@@ -9,6 +10,9 @@ namespace Game::Scripts::Character::Enemy {
 void EnemyComp::OnContentLoaded() const
 {
     CheckReferences(*this);
+    for (const Template& effect : hitParticle)
+        CheckEffect(effect, "hitParticle");
+    CheckEffect(dieParticle, "dieParticle");
 
     // A wave's walker takes these over, and without any one of them would never reach the gate.
     Check(speed > 0, "speed", "must be above 0");

@@ -1,5 +1,10 @@
 #include "game/Weapon/Bow/BowComps.h"
 
+#include "game/Shared/Needs.h"
+#include "game/Sound/SoundComps.h"
+#include "game/Weapon/Ability/Bow/MultipleArrowComps.h"
+#include "game/Weapon/Trajectory/TrajectoryComps.h"
+
 namespace Game::Scripts::Weapon::Bow {
 namespace {
 
@@ -9,6 +14,14 @@ constexpr int ArrowCapacity = 128;
 const Vec3 BowPull{0, 0, 0.1f};
 
 } // namespace
+
+void BowComp::OnContentLoaded(const Object& bow) const
+{
+    CheckReferences(*this);
+    Trajectory::CheckPreview(trajectory, "trajectory");
+    CheckHas<Ability::Bow::MultipleArrowAbilityComp>(bow, bow.Name());
+    Sound::CheckOwnWeaponSound(bow, bow.Name());
+}
 
 BowComp BowSerialized::GetComponent()
 {

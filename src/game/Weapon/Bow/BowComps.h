@@ -10,7 +10,7 @@ namespace Game::Scripts::Weapon::Bow {
 
 struct BowComp : IComponent
 {
-    void OnContentLoaded() const { CheckReferences(*this); }
+    void OnContentLoaded(const Object& bow) const;
 
     /// The aim preview of an ordinary shot.
     Template trajectory;

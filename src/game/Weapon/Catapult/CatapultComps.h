@@ -7,11 +7,7 @@ namespace Game::Scripts::Weapon::Catapult {
 
 struct CatapultComp : IComponent
 {
-    void OnContentLoaded() const
-    {
-        CheckReferences(*this);
-        CheckEarning(*this);
-    }
+    void OnContentLoaded(const Object& catapult) const;
 
     /// The throws that one activation grants, and the kills that it costs.
     int useCount = 0;

@@ -50,6 +50,9 @@ struct TrajectorySerialized : SerializedComponent<TrajectoryComp>
 };
 BOOST_DESCRIBE_STRUCT(TrajectorySerialized, (SerializedComponent<TrajectoryComp>), ())
 
+/// Throws a `ContentError` about `field` unless previews can be made from `prefab`.
+void CheckPreview(const Template& prefab, std::string_view field);
+
 /// Makes a preview for `owner` of shots that leave from where `launchPoint` now is on `weapon`.
 Entity CreatePreview(Zorva::Ecs::World& world, const Template& prefab, Entity owner, Transform& weapon,
                      const Transform& launchPoint);

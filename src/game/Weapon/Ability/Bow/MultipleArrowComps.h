@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Weapon/Trajectory/TrajectoryComps.h"
 #include "game/Weapon/WeaponComps.h"
 
 namespace Game::Scripts::Weapon::Ability::Bow {
@@ -13,6 +14,7 @@ struct MultipleArrowAbilityComp : IComponent
     {
         CheckReferences(*this);
         CheckEarning(*this);
+        Trajectory::CheckPreview(trajectoryPrefab, "trajectoryPrefab");
         Check(arrowCount >= 0 && arrowCount <= MostArrows, "arrowCount", "must be from 0 to 1000");
         Check(spawnDuration > 0, "spawnDuration", "must be above 0");
     }
