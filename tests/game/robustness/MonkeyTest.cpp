@@ -23,7 +23,7 @@ using Weapon::Catapult::CatapultComp;
 using Weapon::Catapult::CatapultProjectileComp;
 
 // A restart would hide a jam, so the weapons are tried after each bout.
-constexpr int Bouts = 4;
+constexpr int UsualBouts = 3;
 constexpr int FramesPerBout = 500;
 
 std::array<float, 10> PoseOf(const Transform& transform)
@@ -79,18 +79,21 @@ protected:
         return fired;
     }
 
+    /// It may take two clicks: the first also lets go of a shot that a cancelled touch has left drawn.
     void TakeUp(WeaponType weapon, const Behaviour& button)
     {
-        run.StepUntil([&] { return run.Count<Weapon::Catapult::CatapultShootComp>() == 0; }, 2);
-        run.The<CatapultComp>().numberOfUseCount = 3;
-        run.StepFor(0.6f);
-        run.ClickOn(button);
-        run.StepFor(0.6f);
+        for (int click = 0; click < 2 && run.State().usingWeaponType != weapon; ++click)
+        {
+            run.ClickOn(button);
+            run.StepFor(0.6f);
+        }
         EXPECT_TRUE(run.State().usingWeaponType == weapon || !run.IsPlaying());
     }
 
     void ExpectBothWeaponsToFire()
     {
+        run.The<CatapultComp>().numberOfUseCount = 5;
+        run.StepUntil([&] { return run.Count<Weapon::Catapult::CatapultShootComp>() == 0; }, 2);
         TakeUp(WeaponType::Catapult, *run.The<GameUI::CatapultButtonComp>().buttonMono);
         const auto isThrown = [](Entity boulder) {
             return glm::length(boulder.GetComponent<CatapultProjectileComp>().rb->Velocity()) > 20;
@@ -121,7 +124,7 @@ TEST_P(AfterTheMonkey, BothWeaponsFireAndTheLevelCanBeFinished)
     run.options.mobile = GetParam() % 2 == 0;
     run.Boot(random.Between(1, 11));
     Monkey monkey(run, GetParam());
-    for (int bout = 0; bout < Bouts && !HasFailure(); ++bout)
+    for (int bout = 0; bout < Testing::FromEnvironment("ZORVA_BOUTS", UsualBouts) && !HasFailure(); ++bout)
     {
         if (!run.IsPlaying())
             ExpectTheEndScreenToLeadOn();

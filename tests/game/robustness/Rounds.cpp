@@ -3,15 +3,12 @@
 #include <cstdlib>
 
 namespace Testing {
-namespace {
 
 int FromEnvironment(const char* name, int fallback)
 {
     const char* text = std::getenv(name);
     return text ? std::stoi(text) : fallback;
 }
-
-} // namespace
 
 testing::internal::ParamGenerator<int> Seeds(int usualCount)
 {
