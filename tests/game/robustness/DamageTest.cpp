@@ -170,7 +170,7 @@ TEST(IncompleteContent, IsRefusedWithTheReason)
         {"templates/enemies/Soldier", "/components/EnemySoundSerialized", "must have EnemySoundSerialized"},
         {"templates/weapons/Arrow", "/components/WeaponSoundSerialized/audioSource", "\"defaultArrowPrefab\""},
         {"templates/weapons/Boulder", "/children", "must have its ball"},
-        {"templates/weapons/BowPreview", "/components/TrajectorySerialized", "must have TrajectorySerialized"},
+        {"templates/weapons/BowPreview", "/components/GameObjectEntity", "\"trajectory\" must be active"},
         {"templates/weapons/Catapult", "/children/0/components/CameraTargetSerialized", "no view for a weapon"},
         {"templates/effects/Death", "/components/DestroyLaterSerialized", "\"dieParticle\""},
     };
