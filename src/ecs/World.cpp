@@ -12,6 +12,8 @@ namespace Zorva::Ecs {
 namespace {
 
 constexpr int SlotsPerFreeIndex = 4;
+/// Multiplying by it stirs every bit of a hash into the top ones.
+constexpr std::uint64_t GoldenRatio = 0x9E3779B97F4A7C15;
 
 /// A cell is never freed or reused, since a handle may look at it at any later time. That costs a pointer a level.
 World*& NewCell(World* world)
@@ -44,8 +46,14 @@ void World::UpdateQueries(Archetype& newArchetype)
 
 Query& World::GetQuery(const ComponentMask& componentMaskRef)
 {
-    const auto found = queryMap.find(componentMaskRef);
-    return found != queryMap.end() ? *found->second : CreateQuery(componentMaskRef);
+    const std::uint64_t mixed = std::hash<ComponentMask>()(componentMaskRef) * GoldenRatio;
+    Query*& recent = recentQueries[mixed >> (64 - RecentQueryBits)];
+    if (!recent || recent->componentMask != componentMaskRef) [[unlikely]]
+    {
+        const auto found = queryMap.find(componentMaskRef);
+        recent = found != queryMap.end() ? found->second : &CreateQuery(componentMaskRef);
+    }
+    return *recent;
 }
 
 Query& World::CreateQuery(const ComponentMask& componentMask)

@@ -163,6 +163,9 @@ private:
     std::vector<std::unique_ptr<Query>> queries;
     EntityCommandBuffer entityCommandBuffer;
     std::unordered_map<ComponentMask, Query*> queryMap;
+    /// A short cut past the map, whose division and chain of nodes are much of the cost of starting a filter.
+    static constexpr int RecentQueryBits = 8;
+    std::array<Query*, 1 << RecentQueryBits> recentQueries{};
     std::unordered_map<std::type_index, std::shared_ptr<void>> injections;
     Archetype::Neighbours neighboursOfFreshEntities{};
     std::vector<ResetInProgress> resetsInProgress;

@@ -121,6 +121,19 @@ void DrawList::FinishRibbon(const Material& material)
     ribbon.clear();
 }
 
+void DrawList::AddBlanks()
+{
+    ribbons.emplace_back();
+    ribbonsOnTop.emplace_back();
+    if (items.empty())
+        return;
+
+    const BakedMesh* anyMesh = items.front().mesh;
+    for (const Pass pass : {Pass::Opaque, Pass::Shadow, Pass::Transparent, Pass::OnTop})
+        for (const bool mirrored : {false, true})
+            items.push_back({pass, anyMesh, mirrored, 0, Instance{.rows = glm::mat3x4(0)}});
+}
+
 void DrawList::Finish()
 {
     std::ranges::sort(

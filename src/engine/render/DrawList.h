@@ -56,6 +56,10 @@ public:
     void ExtendRibbon(const RibbonPoint& point);
     void FinishRibbon(const Material& material);
 
+    /// Puts something without any area into every pass. Drivers finish compiling a shader when it first draws, which
+    /// would otherwise stall the first shot. Call it after all else.
+    void AddBlanks();
+
     void Finish();
 
     const std::vector<Batch>& Batches() const { return batches; }

@@ -33,6 +33,7 @@ private:
 void WorldPainter::SetScenery(std::span<const Scenery* const> sources)
 {
     scenery.Rebuild(sources);
+    sceneryIsNew = true;
     shadowMapIsStale = true;
 }
 
@@ -87,6 +88,8 @@ void WorldPainter::Gather(const Viewpoint& view, const Atmosphere& air, std::spa
     list.Begin(view, air.sunRotation * Axis::Forward);
     for (const Drawable* drawable : drawables)
         drawable->Draw(list);
+    if (std::exchange(sceneryIsNew, false))
+        list.AddBlanks();
     list.Finish();
 
     const std::span<const Instance> all = list.Instances();

@@ -35,6 +35,8 @@ private:
     ShadowMap shadowMap;
     bool shadowMapIsStale = true;
     MergedScenery scenery;
+    /// A level has just been loaded, so a slow frame goes unnoticed.
+    bool sceneryIsNew = false;
     DrawList list;
     Gl::Buffer instances;
     TriangleBuffer ribbons;
