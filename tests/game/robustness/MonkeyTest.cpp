@@ -122,6 +122,9 @@ protected:
 TEST_P(AfterTheMonkey, BothWeaponsFireAndTheLevelCanBeFinished)
 {
     run.options.mobile = GetParam() % 2 == 0;
+    // In the editor more keys do something, such as ending the level.
+    run.options.editor = GetParam() % 3 == 0;
+    run.Write("settings/Analytics", R"({"releaseAddress": "", "developmentAddress": ""})");
     run.Boot(random.Between(1, 11));
     Monkey monkey(run, GetParam());
     for (int bout = 0; bout < Testing::FromEnvironment("ZORVA_BOUTS", UsualBouts) && !HasFailure(); ++bout)
@@ -139,7 +142,7 @@ TEST_P(AfterTheMonkey, BothWeaponsFireAndTheLevelCanBeFinished)
     ExpectTheEndScreenToLeadOn();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seed, AfterTheMonkey, Testing::Seeds(2), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Seed, AfterTheMonkey, Testing::Seeds(3), testing::PrintToStringParamName());
 
 /// Every pose, after some real play for hits and corpses and then the monkey.
 std::vector<std::string> FinalState(int seed, bool withWindow)
