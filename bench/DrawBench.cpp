@@ -1,65 +1,49 @@
-#include "app/Packages.h"
-#include "engine/Engine.h"
-#include "engine/content/Registry.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "game/Character/Enemy/EnemyComps.h"
+#include "support/GameRun.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 
-namespace Kelvo {
+namespace Game::Scripts {
 namespace {
 
-/// Sixty on their feet and twelve that have fallen.
-constexpr int Enemies = 72;
-constexpr int Abreast = 4;
+using Character::Enemy::EnemyComp;
 
-void SetUpBattle(const std::string& setting, float turn)
-{
-    Object& eye = Object::Create("Eye");
-    eye.GetTransform().SetPose({0, 8, 0}, FromEuler({13, turn, 0}));
-    eye.Add<Camera>();
+constexpr int Crowd = 60;
+constexpr float LongestWait = 55;
 
-    Instantiate(Content::LoadTemplate("templates/landscapes/" + setting));
-    Instantiate(Content::LoadTemplate("templates/castle/Castle"));
-    Instantiate(Content::LoadTemplate("templates/castle/Tower"));
-    const Template body = Content::LoadTemplate("templates/enemies/parts/Skeleton");
-    for (int i = 0; i < Enemies; ++i)
-        Instantiate(body, Vec3(2 + i % Abreast * 1.5, 0, 23 + i / Abreast * 2), FromEuler({0, 180, 0}));
-}
-
-/// Whole frames of a crowded level. Set SDL_VIDEODRIVER to draw in a real window.
-void DrawBattle(benchmark::State& state, const char* setting, Int2 size, float turn)
+/// Whole frames of a real level that nobody defends, once it is crowded. Set SDL_VIDEODRIVER to draw in a real window.
+void DrawLevel(benchmark::State& state, int levelNo, Int2 size)
 {
     setenv("SDL_VIDEODRIVER", "offscreen", false);
-    Engine engine({.contentFolders = {ZORVA_ROOT "/content"},
-                   .dataFolder = std::filesystem::temp_directory_path() / "zorva-bench",
-                   .firstScene = "",
-                   .windowSize = size,
-                   .repeatable = true},
-                  App::RegisterPackages);
-    SetUpBattle(setting, turn);
+    Testing::GameRun run;
+    run.options.headless = false;
+    run.options.windowSize = size;
+    run.Boot(levelNo);
+    run.StepUntil([&] { return run.Count<EnemyComp>() >= Crowd; }, LongestWait);
 
-    // The first frames merge the scenery and compile the shaders.
+    // The first frames that are drawn merge the scenery and compile the shaders.
     for (int frame = 0; frame < 3; ++frame)
-        engine.Step(0);
-    for (auto _ : state)
-        engine.Step(1.0f / 60);
+        run.GetEngine().Step(run.frameSeconds);
+    for ([[maybe_unused]] auto iteration : state)
+        run.GetEngine().Step(run.frameSeconds);
 
-    state.counters["drawCalls"] = Renderer::LastFrame().drawCalls;
+    state.counters["enemies"] = run.Count<EnemyComp>();
+    state.counters["worldDrawCalls"] = Renderer::LastFrame().drawCalls;
     state.counters["triangles"] = Renderer::LastFrame().triangles;
 }
 
 void InMilliseconds(benchmark::internal::Benchmark* benchmark)
 {
-    benchmark->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(60);
+    benchmark->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(120);
 }
 
-BENCHMARK_CAPTURE(DrawBattle, Meadow, "Meadow", {540, 960}, 0)->Apply(InMilliseconds);
-BENCHMARK_CAPTURE(DrawBattle, Autumn, "Autumn", {540, 960}, 0)->Apply(InMilliseconds);
-BENCHMARK_CAPTURE(DrawBattle, Snow, "Snow", {540, 960}, 0)->Apply(InMilliseconds);
-BENCHMARK_CAPTURE(DrawBattle, AutumnWide, "Autumn", {1280, 720}, 20)->Apply(InMilliseconds);
+BENCHMARK_CAPTURE(DrawLevel, , 6, {540, 960})->Name("draw/autumn")->Apply(InMilliseconds);
+BENCHMARK_CAPTURE(DrawLevel, , 9, {540, 960})->Name("draw/meadow")->Apply(InMilliseconds);
+BENCHMARK_CAPTURE(DrawLevel, , 10, {540, 960})->Name("draw/snow")->Apply(InMilliseconds);
+BENCHMARK_CAPTURE(DrawLevel, , 10, {1280, 720})->Name("draw/snow_wide")->Apply(InMilliseconds);
 
 } // namespace
-} // namespace Kelvo
+} // namespace Game::Scripts
