@@ -11,6 +11,9 @@ if(ZORVA_WARNINGS_AS_ERRORS)
     add_compile_options(-Werror)
 endif()
 
+# Otherwise a tight loop runs up to a third faster or slower, depending on where the linker happens to put it.
+add_compile_options(-falign-loops=32 -falign-functions=32)
+
 if(ZORVA_SANITIZE)
     add_compile_options(-fsanitize=${ZORVA_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)

@@ -2,6 +2,8 @@
 
 #include "base/Errors.h"
 
+#include <algorithm>
+#include <bit>
 #include <memory>
 #include <vector>
 
@@ -44,12 +46,19 @@ public:
 private:
     [[gnu::noinline]] void AddChunk()
     {
-        itemArrays.push_back(std::make_unique<T[]>(ChunkSize));
+        // Chunks are cut from blocks that double, so that a long array lies in order and the processor reads ahead.
+        const std::size_t count = itemArrays.size();
+        if (count == 0 || std::has_single_bit(count))
+            itemArrays.push_back(
+                blocks.emplace_back(std::make_unique<T[]>(std::max<std::size_t>(count, 1) * ChunkSize)).get());
+        else
+            itemArrays.push_back(itemArrays.back() + ChunkSize);
         capacity += ChunkSize;
     }
 
     int capacity = 0;
-    std::vector<std::unique_ptr<T[]>> itemArrays;
+    std::vector<T*> itemArrays;
+    std::vector<std::unique_ptr<T[]>> blocks;
 };
 
 } // namespace Zorva::Ecs

@@ -15,12 +15,13 @@ void CarryComponents(const EntityData& slot, const Archetype& to)
 {
     const Archetype* from = slot.archetype;
     const int oldIdx = slot.archetypeIdx;
-    for (std::size_t k = 0; k < to.componentIds.size(); ++k)
+    for (const int id : to.componentIds)
     {
-        if (IComponentPool* oldPool = from ? from->GetComponentPool(to.componentIds[k]) : nullptr)
-            to.componentPools[k]->MoveComponentFrom(*oldPool, oldIdx);
+        IComponentPool& pool = *to.GetComponentPool(id);
+        if (IComponentPool* oldPool = from ? from->GetComponentPool(id) : nullptr)
+            pool.MoveComponentFrom(*oldPool, oldIdx);
         else
-            to.componentPools[k]->AddComponent();
+            pool.AddComponent();
     }
 }
 
