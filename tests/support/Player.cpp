@@ -24,7 +24,8 @@ using Weapon::Trajectory::TrajectoryComp;
 
 namespace {
 
-constexpr float ChestHeight = 1.1f;
+/// High enough to clear the corpses, which stop arrows too.
+constexpr float ChestHeight = 1.4f;
 constexpr float CrowdRadius = 3.5f;
 constexpr int CrowdForVolley = 3;
 constexpr int CrowdForCatapult = 5;

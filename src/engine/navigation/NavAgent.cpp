@@ -100,7 +100,8 @@ void NavAgent::Walk(WalkableMesh* mesh, const Pedestrian& plan, const Evasion& e
     Accelerate(evasion.wish, seconds);
     if (const Vec3 step = velocity * seconds + evasion.shove; step != Vec3())
     {
-        const Vec3 reached = mesh ? route->Move(*mesh, step) : plan.position + step;
+        const Vec3 allowed = Navigation::Current().HoldAtBarriers(plan, step);
+        const Vec3 reached = mesh ? route->Move(*mesh, allowed) : plan.position + allowed;
         MoveTo(reached);
         if (const Vec3 lost = Level(plan.position + step - reached); glm::length(lost) > CloseEnough)
             velocity -= Normalized(lost) * std::max(0.0f, glm::dot(velocity, Normalized(lost)));

@@ -2,6 +2,7 @@
 
 #include "engine/content/Registry.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavBarrier.h"
 #include "engine/navigation/Spline.h"
 #include "engine/navigation/WalkableArea.h"
 
@@ -30,6 +31,13 @@ void Navigation::Update(float seconds)
     }
 }
 
+Vec3 Navigation::HoldAtBarriers(const Pedestrian& agent, Vec3 step) const
+{
+    for (const NavBarrier* barrier : barriers)
+        step = barrier->Hold(agent.position, step, agent.radius);
+    return step;
+}
+
 void Navigation::SetMesh(WalkableMesh* newMesh)
 {
     mesh = newMesh;
@@ -39,7 +47,7 @@ void Navigation::SetMesh(WalkableMesh* newMesh)
 
 void RegisterNavigation(Registry& registry)
 {
-    registry.Classes<NavAgent, Spline, WalkableArea>();
+    registry.Classes<NavAgent, NavBarrier, Spline, WalkableArea>();
 }
 
 } // namespace Kelvo

@@ -6,6 +6,7 @@
 namespace Kelvo {
 
 class NavAgent;
+class NavBarrier;
 class Registry;
 class WalkableMesh;
 
@@ -17,6 +18,11 @@ public:
 
     void Add(NavAgent& agent) { agents.push_back(&agent); }
     void Remove(NavAgent& agent) { std::erase(agents, &agent); }
+    void Add(const NavBarrier& barrier) { barriers.push_back(&barrier); }
+    void Remove(const NavBarrier& barrier) { std::erase(barriers, &barrier); }
+
+    /// What the barriers leave of an agent's step.
+    Vec3 HoldAtBarriers(const Pedestrian& agent, Vec3 step) const;
 
     /// Null while no `WalkableArea` has started.
     const WalkableMesh* Mesh() const { return mesh; }
@@ -24,6 +30,7 @@ public:
 
 private:
     std::vector<NavAgent*> agents;
+    std::vector<const NavBarrier*> barriers;
     std::vector<Pedestrian> plans;
     Crowd crowd;
     WalkableMesh* mesh = nullptr;

@@ -1,5 +1,6 @@
 #include "engine/device/Application.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavBarrier.h"
 #include "engine/navigation/Spline.h"
 #include "engine/scene/Time.h"
 #include "support/AllocationCounter.h"
@@ -69,6 +70,22 @@ class AtAnyFrameLength : public NavigationTest, public testing::WithParamInterfa
     void SetUp() override { run.frameSeconds = GetParam(); }
 };
 INSTANTIATE_TEST_SUITE_P(Navigation, AtAnyFrameLength, testing::Values(1.0f / 144, 1.0f / 30, 0.1f));
+
+TEST_P(AtAnyFrameLength, ABarrierHoldsARushingCrowdUntilItIsSwitchedOff)
+{
+    NavBarrier& barrier = field.Find("Door")->Add<NavBarrier>();
+    barrier.width = 4.5f;
+    AddTroop(30, 5, {0, 0, 48}, {0, 0, 30});
+    for (const Ref<NavAgent>& agent : agents)
+        agent->speed = 12;
+
+    run.StepFor(8);
+    const auto depth = [](const Ref<NavAgent>& agent) { return PositionOf(*agent).z; };
+    EXPECT_NEAR(depth(std::ranges::min(agents, {}, depth)), 40.5f, 0.1f);
+
+    barrier.SetEnabled(false);
+    EXPECT_TRUE(run.StepUntil([&] { return RemoveArrivals(); }, 30));
+}
 
 TEST_P(AtAnyFrameLength, AHundredWithRestlessDestinationsAllGetRoundTheWall)
 {

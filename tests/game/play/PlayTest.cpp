@@ -179,6 +179,13 @@ TEST_P(EachLevel, IsWonWithinHumanLimits)
 TEST_P(EachLevel, IsLostWithNoInput)
 {
     EXPECT_TRUE(run.StepUntil([&] { return run.State().state == LevelFailed; }, 120));
+
+    // One who got through the closed doors would be out of every weapon's reach.
+    const Transform& castle = run.The<EnemyTargetComp>().doorAnimator->GetTransform();
+    run.World().Q().For<EnemyComp>([&](const EnemyComp& enemy) {
+        const Vec3 place = castle.ToLocal(enemy.agent->GetTransform().Position());
+        EXPECT_TRUE(place.z > 0 || std::abs(place.x) > 9);
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Game, EachLevel, testing::Range(1, LevelCount() + 1),
