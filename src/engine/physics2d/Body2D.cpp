@@ -4,17 +4,6 @@
 
 namespace Kelvo {
 
-Vec2 Body2D::Velocity() const
-{
-    return rigid ? FromBox2D(rigid->GetLinearVelocity()) : Vec2();
-}
-
-void Body2D::SetVelocity(Vec2 newVelocity)
-{
-    if (rigid)
-        rigid->SetLinearVelocity(ToBox2D(Workable(Vec3(newVelocity, 0))));
-}
-
 void Body2D::OnContentLoaded()
 {
     CheckMass(mass);

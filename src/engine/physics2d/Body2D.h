@@ -12,10 +12,6 @@ namespace Kelvo {
 class Body2D : public Behaviour
 {
 public:
-    /// One that is not running is at rest and ignores a velocity that it is given.
-    Vec2 Velocity() const;
-    void SetVelocity(Vec2 newVelocity);
-
     int ExecutionOrder() const override { return EngineOrder; }
 
     /// Set these before the body is enabled.
