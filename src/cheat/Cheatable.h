@@ -67,9 +67,8 @@ class Cheatable : public CheatTarget
             entry.trackedFields.push_back(info);
 
         if constexpr (std::same_as<Value, bool>)
-            ForMarks<CheatTriggerAttribute>(Field::pointer, [&](const auto& mark) {
-                entry.triggers.push_back({info, mark.shortCut});
-            });
+            ForMarks<CheatTriggerAttribute>(Field::pointer,
+                                            [&](const auto& mark) { entry.triggers.push_back({info, mark.shortCut}); });
     }
 
     template <class Descriptor>
@@ -108,8 +107,7 @@ class Cheatable : public CheatTarget
     template <class Mark, class... Parameters>
     static Method Prepare(std::string_view name, const Mark& mark, boost::mp11::mp_list<Parameters...>)
     {
-        return [&]<std::size_t... Index>(std::index_sequence<Index...>)->Method
-        {
+        return [&]<std::size_t... Index>(std::index_sequence<Index...>) -> Method {
             const auto invoke = [member = mark.member](CheatTarget& object, [[maybe_unused]] auto& arguments) {
                 (dynamic_cast<T&>(object).*member)(std::any_cast<Parameters&>(At(arguments, Index))...);
             };
@@ -117,8 +115,7 @@ class Cheatable : public CheatTarget
                     .shortCut = mark.shortCut,
                     .parameterInfos = {&typeid(Parameters)...},
                     .parameterValues = {Argument<Parameters, sizeof...(Index) - Index>(mark.defaults)...}};
-        }
-        (std::index_sequence_for<Parameters...>());
+        }(std::index_sequence_for<Parameters...>());
     }
 
     /// `FromEnd` is 1 for the last parameter.

@@ -72,14 +72,8 @@ private:
     static constexpr int PairBits = 2 * SetBitLenght;
     static constexpr int NumberOfPairs = Capacity / PairBits;
 
-    static std::size_t PairOf(int id)
-    {
-        return CheckedIndex(id, Capacity) / PairBits;
-    }
-    static Pair BitOf(int id)
-    {
-        return Pair{1} << (static_cast<unsigned>(id) % PairBits);
-    }
+    static std::size_t PairOf(int id) { return CheckedIndex(id, Capacity) / PairBits; }
+    static Pair BitOf(int id) { return Pair{1} << (static_cast<unsigned>(id) % PairBits); }
 
     Pair Fold() const
     {

@@ -68,9 +68,8 @@ public:
     {
         static_assert(Described<T>, "A record without a description would be saved empty");
         std::vector<SavedField> fields;
-        ForEachField(static_cast<T&>(*this), [&](std::string_view name, auto& field) {
-            fields.push_back({name, &field});
-        });
+        ForEachField(static_cast<T&>(*this),
+                     [&](std::string_view name, auto& field) { fields.push_back({name, &field}); });
         return fields;
     }
 };

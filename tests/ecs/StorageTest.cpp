@@ -12,8 +12,7 @@ struct UnregisteredComp : IComponent
 
 template <int>
 struct FillerComp : IComponent
-{
-};
+{};
 
 BitSet SetOf(std::initializer_list<int> ids)
 {
@@ -116,11 +115,9 @@ TEST_F(Registry, AnUnregisteredTypeIsNamedInTheError)
 TEST_F(Registry, SetsWithOneHashGetTheirOwnArchetypesAndQueries)
 {
     // Id 33 exists only in a program with many types.
-    []<int... N>(std::integer_sequence<int, N...>)
-    {
+    []<int... N>(std::integer_sequence<int, N...>) {
         TypeManager::Register<FillerComp<N>...>();
-    }
-    (std::make_integer_sequence<int, 28>());
+    }(std::make_integer_sequence<int, 28>());
     ASSERT_EQ(BitSet::Hash(SetOf({1})), BitSet::Hash(SetOf({33})));
     EXPECT_EQ(BitSetFactory::ComponentNumberOfSets(), 2);
 

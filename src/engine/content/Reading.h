@@ -17,10 +17,7 @@
 namespace Kelvo {
 
 template <class T>
-concept Authorable = requires(const Field& field, T& value)
-{
-    ReadContent(field, value);
-};
+concept Authorable = requires(const Field& field, T& value) { ReadContent(field, value); };
 
 template <Authorable T>
 T ReadAs(const Field& field)
@@ -104,7 +101,8 @@ void ReadContent(const Field& field, T& value)
 }
 
 template <class T>
-requires boost::describe::has_describe_enumerators<T>::value void ReadContent(const Field& field, T& value)
+    requires boost::describe::has_describe_enumerators<T>::value
+void ReadContent(const Field& field, T& value)
 {
     if (boost::describe::enum_from_string(field.Text().c_str(), value))
         return;
@@ -151,11 +149,8 @@ void ReadContent(const Field& field, std::optional<T>& value)
 
 /// An asset with a file format of its own. Its path has its ending.
 template <class T>
-concept FileAsset = requires(const std::filesystem::path& file)
-{
-    {
-        T::LoadFile(file)
-        } -> std::convertible_to<Asset<T>>;
+concept FileAsset = requires(const std::filesystem::path& file) {
+    { T::LoadFile(file) } -> std::convertible_to<Asset<T>>;
 };
 
 namespace Detail {
@@ -197,7 +192,7 @@ T LoadSettings(std::string_view name)
 }
 
 template <class T>
-requires FileAsset<T> || Zorva::Described<T>
+    requires FileAsset<T> || Zorva::Described<T>
 void ReadContent(const Field& field, Asset<T>& asset)
 {
     if constexpr (!FileAsset<T>)

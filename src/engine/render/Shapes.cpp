@@ -134,9 +134,8 @@ std::vector<Hoop> BallHoops(int sides)
 
 std::vector<Hoop> DomeHoops(int sides)
 {
-    std::vector<Hoop> hoops = Arc(std::max(2, sides / 4 + 1), [](float t) {
-        return Hoop{std::cos(t * Pi / 2) / 2, std::sin(t * Pi / 2) - 0.5f};
-    });
+    std::vector<Hoop> hoops = Arc(std::max(2, sides / 4 + 1),
+                                  [](float t) { return Hoop{std::cos(t * Pi / 2) / 2, std::sin(t * Pi / 2) - 0.5f}; });
     hoops.back().radius = 0;
     return hoops;
 }
@@ -144,9 +143,8 @@ std::vector<Hoop> DomeHoops(int sides)
 std::vector<Hoop> TorusHoops(float hole)
 {
     const float tube = (1 - hole) / 4;
-    return Arc(TorusTubeSides, [&](float t) {
-        return Hoop{0.5f - tube + std::sin(t * 2 * Pi) * tube, -std::cos(t * 2 * Pi) / 2};
-    });
+    return Arc(TorusTubeSides,
+               [&](float t) { return Hoop{0.5f - tube + std::sin(t * 2 * Pi) * tube, -std::cos(t * 2 * Pi) / 2}; });
 }
 
 void Prism(std::vector<Vec2> outline, const FaceVisitor& visit)

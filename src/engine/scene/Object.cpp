@@ -34,8 +34,8 @@ Object* Object::Find(std::string_view path) const
     else
     {
         const auto& children = transform.Children();
-        const auto child = std::ranges::find(
-            children, first, [](Transform * each) -> auto& { return each->Owner().name; });
+        const auto child =
+            std::ranges::find(children, first, [](Transform* each) -> auto& { return each->Owner().name; });
         next = child == children.end() ? nullptr : &(*child)->Owner();
     }
     return next && first.size() < path.size() ? next->Find(path.substr(first.size() + 1)) : next;

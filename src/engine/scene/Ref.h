@@ -73,8 +73,8 @@ public:
     Ref(T& target) : Ref(&target) {}
 
     template <class Derived>
-    requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>) Ref(const Ref<Derived>& other)
-        : Ref(other.Get())
+        requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>)
+    Ref(const Ref<Derived>& other) : Ref(other.Get())
     {
     }
 

@@ -110,7 +110,7 @@ void Stage::RunAfterFrameHooks()
     RunHook(afterFrameHooks, &Behaviour::OnAfterFrame, &Behaviour::ignoresAfterFrames);
 }
 
-void Stage::RunHook(Behaviours& list, void (Behaviour::*hook)(), bool Behaviour::*ignores)
+void Stage::RunHook(Behaviours& list, void (Behaviour::*hook)(), bool Behaviour::* ignores)
 {
     // The list cannot change meanwhile: behaviours join it at the start of a frame and leave it at the end.
     for (Behaviour* behaviour : list)

@@ -84,7 +84,7 @@ private:
     void SpreadActivity(Object& object, bool parentActive, Behaviours& affected);
     void RefreshState(Behaviour& behaviour);
     void Start(Behaviour& behaviour);
-    void RunHook(Behaviours& list, void (Behaviour::*hook)(), bool Behaviour::*ignores);
+    void RunHook(Behaviours& list, void (Behaviour::*hook)(), bool Behaviour::* ignores);
     template <class Call>
     void Announce(Call&& call);
 

@@ -6,7 +6,7 @@
 namespace Game::Scripts::Sound {
 namespace {
 
-void PlayVoice(Entity enemy, Ref<SoundSource> EnemySoundComp::*source, Clips EnemySoundComp::*clips)
+void PlayVoice(Entity enemy, Ref<SoundSource> EnemySoundComp::* source, Clips EnemySoundComp::* clips)
 {
     if (!enemy.IsAlive())
         return;

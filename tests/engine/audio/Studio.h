@@ -23,8 +23,7 @@ protected:
     Studio();
 
     /// Runs frames, calling `eachFrame` before each.
-    Recording Listen(
-        float seconds, const std::function<void()>& eachFrame = [] {});
+    Recording Listen(float seconds, const std::function<void()>& eachFrame = [] {});
 
     TestRun run;
     Kelvo::Ref<Kelvo::Transform> camera;
