@@ -292,6 +292,23 @@ TEST_F(CatapultRules, TheLastThrowIsFinishedBeforeTheBowReturns)
     EXPECT_EQ(State().usingWeaponType, WeaponType::Bow);
 }
 
+TEST_F(CatapultRules, WithNoUseLeftItLoadsNothingEvenBeforeTheBowIsBack)
+{
+    // Quick taps end the only throw while the camera is still on its way to the catapult, which keeps it selected.
+    The<CatapultComp>().useCount = 1;
+    KillsFor<CatapultComp>() = KillsToEarn;
+    Push<CatapultButtonComp>();
+    for (int tap = 0; tap < 5; ++tap)
+    {
+        Shoot(1);
+        Step(3);
+    }
+    ASSERT_EQ(State().usingWeaponType, WeaponType::Catapult);
+    EXPECT_EQ(Count<CatapultProjectileComp>(), 1);
+    EXPECT_EQ(The<CatapultComp>().numberOfUseCount, 0);
+    EXPECT_EQ(Count<TrajectoryComp>(), 0);
+}
+
 TEST_F(CatapultRules, ABoulderHurtsInEveryFrameOfItsWayAndBurstsOnTheGround)
 {
     const Entity enemy = PlaceEnemy();

@@ -81,6 +81,9 @@ void CatapultSystem::LoadBoulder()
             // A cancelled touch, a pause or a change of weapon can swallow the release.
             if (catapult.projectileEntity.IsAlive())
                 Unload(catapultEntity, catapult);
+            // The ring goes back to the bow only when the camera lets it, so presses can come in meanwhile.
+            if (catapult.numberOfUseCount < 1)
+                return;
 
             Get<WeaponSoundSystem>().PlayWeaponSound(catapultEntity);
             catapult.projectileEntity = CreateBoulder(*catapult.projectilePoint);
