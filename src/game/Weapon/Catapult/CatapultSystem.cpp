@@ -71,7 +71,7 @@ void CatapultSystem::Update()
         UpdatePreview();
     }
     if (finger.upThisFrame)
-        Throw();
+        Throw(finger);
 }
 
 void CatapultSystem::LoadBoulder()
@@ -133,11 +133,13 @@ void CatapultSystem::UpdatePreview()
     });
 }
 
-void CatapultSystem::Throw()
+void CatapultSystem::Throw(const Finger& finger)
 {
-    Q().Exclude<CatapultShootComp>().For<CatapultComp>([this](Entity catapultEntity, CatapultComp& catapult) {
+    Q().Exclude<CatapultShootComp>().For<CatapultComp>([&](Entity catapultEntity, CatapultComp& catapult) {
         Get<WeaponSoundSystem>().PlayWeaponSound(catapultEntity);
-        if (!catapult.projectileEntity.IsAlive())
+        // A touch that began on a button loaded nothing. A boulder still on the arm then stays from a touch whose
+        // release went unseen during a pause, and waits for the next press to replace it.
+        if (finger.inputStartedOnUI || !catapult.projectileEntity.IsAlive())
             return;
 
         const float t = catapult.strecthTimer.NormalizedTime();

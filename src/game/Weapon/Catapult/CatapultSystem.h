@@ -2,6 +2,7 @@
 
 #include "game/Shared/Gameplay.h"
 #include "game/Weapon/Catapult/CatapultComps.h"
+#include "input/Finger.h"
 
 namespace Game::Scripts::Weapon::Catapult {
 
@@ -17,7 +18,7 @@ private:
     Entity CreateBoulder(Transform& projectilePoint);
     void PullArm();
     void UpdatePreview();
-    void Throw();
+    void Throw(const Zorva::Input::Finger& finger);
     void StartSwing(Entity catapultEntity, const CatapultComp& catapult, Ref<Body> boulder, float t);
 };
 
