@@ -1,5 +1,6 @@
 #include "ui/CurrencyUISystem.h"
 
+#include "base/Log.h"
 #include "bridge/Bridge.h"
 #include "tween/TweenSystem.h"
 #include "ui/CurrencyComps.h"
@@ -23,6 +24,13 @@ int PendingAmount(const CurrencySpawnerComp& spawner)
     return pending.convert_to<int>();
 }
 
+std::string NameOf(Entity spawnerEntity)
+{
+    if (spawnerEntity.HasComponent<EcsKelvo::GameObjectEntityComp>())
+        return EcsKelvo::GetGameObject(spawnerEntity).Path();
+    return fmt::format("entity {}", spawnerEntity.id.idx);
+}
+
 void Arrive(Entity dataEntity, Entity spawnerEntity, int share)
 {
     if (dataEntity.IsAlive() && dataEntity.HasComponent<CurrencyDataComp>())
@@ -41,16 +49,35 @@ void CurrencyUISystem::Update()
 {
     const int highest = HighestBusyPriority();
     Q().For<CurrencySpawnerComp>([&](Entity entity, CurrencySpawnerComp& spawner) {
-        if (!spawner.pause && spawner.priority >= highest)
+        if (spawner.pause || spawner.priority < highest)
+            return;
+        try
+        {
             Emit(entity, spawner);
+        }
+        catch (const OverflowError&)
+        {
+            // Already logged by the priority pass in this frame.
+        }
     });
 }
 
 int CurrencyUISystem::HighestBusyPriority() const
 {
     int highest = 0;
-    Q().For<CurrencySpawnerComp>([&](const CurrencySpawnerComp& spawner) {
-        if (PendingAmount(spawner) != 0 || spawner.liveParticles != 0)
+    Q().For<CurrencySpawnerComp>([&](Entity entity, const CurrencySpawnerComp& spawner) {
+        bool busy = spawner.liveParticles != 0;
+        try
+        {
+            busy |= PendingAmount(spawner) != 0;
+        }
+        catch (const OverflowError& failure)
+        {
+            // Thrown on, it would skip every UI system after this one, and the clicks of the frame with them.
+            Log::Error("[Currency] {}: {}", NameOf(entity), failure.what());
+            busy = true;
+        }
+        if (busy)
             highest = std::max(highest, spawner.priority);
     });
     return highest;

@@ -10,7 +10,8 @@ struct CurrencySpawnerComp;
 class CurrencyUISystem : public Ecs::SystemBase
 {
 public:
-    /// An `OverflowError` if the amount that waits to be emitted does not fit 32 bits.
+    /// A spawner whose amount that waits to be emitted does not fit 32 bits is logged as an error and emits nothing;
+    /// the others go on.
     void Update();
 
 private:

@@ -53,6 +53,19 @@ TEST_F(Currency, LessThanOneCoinsWorthWaitsAndTooMuchIsAnError)
     EXPECT_THAT(run.log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("32 bits")));
 }
 
+TEST_F(Currency, TooMuchIsAnErrorOfThatSpawnerAloneAndTheRestOfTheUiGoesOn)
+{
+    const Entity rival = AddRival(0);
+    Purse().Init(0, 7);
+    Purse().Update(INT32_MAX);
+    Click("Toggle");
+    // One for each of the click's two frames.
+    const auto named = testing::AllOf(testing::HasSubstr("Earn"), testing::HasSubstr("32 bits"));
+    EXPECT_THAT(run.log.TakeErrors(), testing::ElementsAre(named, named));
+    EXPECT_EQ(Flying(rival), 1);
+    EXPECT_TRUE(At("Toggle/On").IsActive());
+}
+
 TEST_F(Currency, IconsWorthNothingAreFlaggedAndNeverFly)
 {
     EXPECT_EQ(CurrencySpawnerSerialized().CH_Validate(), "currencyPerCurrencyParticle must be greater than 0");
