@@ -77,6 +77,15 @@ TEST_F(BowRules, TheWobbleOvershootsAndHoldsOffTheNextDrawUntilItEnds)
     EXPECT_EQ(Count<BowStrecthComp>(), 1);
 }
 
+TEST_F(BowRules, AWobbleWithNoBowLeftToResetEndsAtOnce)
+{
+    Shoot(HalfSecond);
+    const Entity bow = First<ResetBowComp>();
+    bow.RemoveComponent<BowComp>();
+    Step();
+    EXPECT_FALSE(bow.HasComponent<ResetBowComp>());
+}
+
 TEST_F(BowRules, APressThatBeginsOnAButtonNeverDraws)
 {
     const Vec2 button = The<CatapultButtonComp>().buttonMono->Owner().Require<UiRect>().ScreenCenter();

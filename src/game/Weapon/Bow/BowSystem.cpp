@@ -258,6 +258,9 @@ Zorva::Steps BowSystem::BowResetCor(float normalizedTime)
         ropeStartPos = bow.ropeStartPos;
         bowStartPos = bow.bowStartPos;
     });
+    // The first step comes a frame after the release, by when the bow may be gone or no longer a bow.
+    if (!bones)
+        co_return;
 
     Timer fixBowTimer(BowReturnDuration * normalizedTime);
     const Vec3 bowCurrentPos = bowTransform->LocalPosition();

@@ -17,7 +17,8 @@ public:
 
     void Update();
 
-    /// The wobble back to rest after a release at `normalizedTime` of a full draw.
+    /// The wobble back to rest after a release at `normalizedTime` of a full draw. Without a bow at its first step it
+    /// ends there.
     Zorva::Steps BowResetCor(float normalizedTime);
 
 private:
