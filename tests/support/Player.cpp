@@ -74,6 +74,7 @@ void Player::Play(float seconds)
 
 void Player::TakeTurn()
 {
+    Rest();
     PickWeapon(Look());
     const std::optional<Target> seen = PickTarget(Look());
     Wait(limits.reaction);
@@ -82,10 +83,13 @@ void Player::TakeTurn()
 
     // The target is followed from where it was seen, so a turn or a stop in the meantime spoils the shot.
     const Vec3 velocity = seen->velocity * (1 + random.Range(-limits.leadError, limits.leadError));
+    const double press = Time::Now();
     DrawAt(seen->position + velocity * limits.reaction, velocity);
     throws += HoldsCatapult();
     volleys += HoldsVolley();
     shotAt[seen->enemy] = Time::Now() + 1.2;
+    lastDraw = Time::Now() - press;
+    lastShot = Time::Now();
     LetGo();
     while (run.Count<Weapon::Catapult::CatapultShootComp>() > 0 && !run.State().paused)
         Wait(0);
@@ -205,6 +209,14 @@ bool Player::HoldsVolley() const
 bool Player::IsFullyDrawn() const
 {
     return HoldsCatapult() ? run.The<CatapultComp>().strecthTimer.Done() : run.The<BowComp>().strecthTimer.Done();
+}
+
+void Player::Rest()
+{
+    // The next draw takes about as long as the last, and the target is picked a reaction before it.
+    const double look = lastShot + limits.shotInterval - limits.reaction - lastDraw;
+    if (Time::Now() < look)
+        Wait(static_cast<float>(look - Time::Now()));
 }
 
 void Player::Wait(float seconds)

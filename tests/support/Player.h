@@ -11,6 +11,8 @@ namespace Testing {
 struct Limits
 {
     static Limits None() { return {.reaction = 0, .aimError = 0, .leadError = 0}; }
+    /// One who is still learning: slow to shoot again, and often off.
+    static Limits Newcomer() { return {.aimError = 2.5f, .leadError = 0.6f, .shotInterval = 4}; }
 
     /// Seconds from picking a target to pressing.
     float reaction = 1.0f / 3;
@@ -20,6 +22,8 @@ struct Limits
     float leadError = 0.3f;
     /// Pixels a second.
     float dragSpeed = 900;
+    /// Roughly the least seconds from letting go of one shot to letting go of the next.
+    float shotInterval = 0;
 };
 
 /// Plays the game as a person does: it looks at the level, but acts only through the pointer.
@@ -68,11 +72,15 @@ private:
     bool DragTowards(const Kelvo::Vec3& target, const Kelvo::Vec3& velocity, Kelvo::Vec2 error);
     void Choose(const Kelvo::Behaviour& button);
     void Wait(float seconds);
+    void Rest();
 
     GameRun& run;
     Limits limits;
     Kelvo::RandomStream random;
     Kelvo::Vec2 pointer;
+    double lastShot = -1e9;
+    /// How long the last shot took from pressing to letting go.
+    double lastDraw = 0;
     /// When the last shot at each enemy will have come down.
     std::unordered_map<Zorva::Ecs::Entity, double> shotAt;
 };

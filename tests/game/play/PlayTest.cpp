@@ -12,6 +12,10 @@
 #include "support/Matchers.h"
 #include "support/Player.h"
 
+#include <fmt/format.h>
+
+#include <cstdlib>
+
 namespace Game::Scripts {
 namespace {
 
@@ -156,10 +160,23 @@ int LevelCount()
     return static_cast<int>(std::distance(Files(Testing::ShippedContent() / "scenes/levels"), Files()));
 }
 
+/// The seed of the game and of the player. CI plays seed 1; for a longer search, run the binary once a seed:
+///
+///     for seed in $(seq 10); do ZORVA_SEED=$seed build/release/tests/test-play --gtest_filter='*EachLevel*'; done
+std::uint64_t Seed()
+{
+    const char* text = std::getenv("ZORVA_SEED");
+    return text ? std::stoull(text) : 1;
+}
+
 class EachLevel : public testing::TestWithParam<int>
 {
 protected:
-    EachLevel() { run.Boot(GetParam()); }
+    EachLevel()
+    {
+        run.options.seed = Seed();
+        run.Boot(GetParam());
+    }
 
     GameRun run;
 };
@@ -167,7 +184,7 @@ protected:
 TEST_P(EachLevel, IsWonWithinHumanLimits)
 {
     const double start = Time::Now();
-    Player player(run);
+    Player player(run, {}, Seed());
     player.Play(150);
 
     EXPECT_EQ(run.State().state, LevelComplete);
@@ -190,6 +207,31 @@ TEST_P(EachLevel, IsLostWithNoInput)
 
 INSTANTIATE_TEST_SUITE_P(Game, EachLevel, testing::Range(1, LevelCount() + 1),
                          [](auto test) { return std::to_string(test.param); });
+
+/// Seconds between shots, and the game's and the player's seed.
+class TheFirstLevel : public testing::TestWithParam<std::tuple<float, int>>
+{};
+
+// A newcomer holds the gate, even one who shoots only every 12 s.
+TEST_P(TheFirstLevel, IsWonByANewcomer)
+{
+    const auto [shotInterval, seed] = GetParam();
+    GameRun run;
+    run.options.seed = seed;
+    run.Boot();
+    Limits newcomer = Limits::Newcomer();
+    newcomer.shotInterval = shotInterval;
+    Player(run, newcomer, seed).Play(300);
+
+    EXPECT_EQ(run.State().state, LevelComplete);
+}
+
+INSTANTIATE_TEST_SUITE_P(Game, TheFirstLevel,
+                         testing::Combine(testing::Values(Limits::Newcomer().shotInterval, 12.0f),
+                                          testing::Range(1, 11)),
+                         [](auto test) {
+                             return fmt::format("Every{}sSeed{}", std::get<0>(test.param), std::get<1>(test.param));
+                         });
 
 } // namespace
 } // namespace Game::Scripts
