@@ -1,0 +1,15 @@
+#include "game/Character/Player/Register.h"
+
+#include "bridge/RegisterTypes.h"
+#include "game/Character/Player/PlayerComps.h"
+
+namespace Game::Scripts::Character::Player {
+
+void Register(Kelvo::Registry& registry)
+{
+    using Zorva::EcsKelvo::RegisterTypes;
+    RegisterTypes<CameraFollowSerialized, MainCameraSerialized, CameraTargetSerialized, CameraChangeComp>(registry);
+    RegisterTypes<PlayerFPSLookSerialized, PlayerTPSLookSerialized>(registry);
+}
+
+} // namespace Game::Scripts::Character::Player

@@ -1,0 +1,14 @@
+#include "game/LevelEnd/Register.h"
+
+#include "bridge/RegisterTypes.h"
+#include "game/LevelEnd/LevelEndComps.h"
+
+namespace Game::Scripts::LevelEndUI {
+
+void Register(Kelvo::Registry& registry)
+{
+    using Zorva::EcsKelvo::RegisterTypes;
+    RegisterTypes<ContinueButtonSerialized, RestartButtonSerialized>(registry);
+}
+
+} // namespace Game::Scripts::LevelEndUI

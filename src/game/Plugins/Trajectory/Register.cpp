@@ -1,0 +1,13 @@
+#include "game/Plugins/Trajectory/Register.h"
+
+#include "engine/content/Registry.h"
+#include "game/Plugins/Trajectory/TrajectoryExample.h"
+
+namespace ZorvaPlugins::Trajectory {
+
+void Register(Kelvo::Registry& registry)
+{
+    registry.Classes<TrajectoryExample>();
+}
+
+} // namespace ZorvaPlugins::Trajectory

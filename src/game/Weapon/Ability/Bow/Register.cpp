@@ -1,0 +1,14 @@
+#include "game/Weapon/Ability/Bow/Register.h"
+
+#include "bridge/RegisterTypes.h"
+#include "game/Weapon/Ability/Bow/MultipleArrowComps.h"
+
+namespace Game::Scripts::Weapon::Ability::Bow {
+
+void Register(Kelvo::Registry& registry)
+{
+    using Zorva::EcsKelvo::RegisterTypes;
+    RegisterTypes<MultipleArrowAbilitySerialized, MultipleArrowHandlerComp, MultipleArrowAbilityArrowComp>(registry);
+}
+
+} // namespace Game::Scripts::Weapon::Ability::Bow

@@ -1,0 +1,14 @@
+#include "game/Weapon/Trajectory/Register.h"
+
+#include "bridge/RegisterTypes.h"
+#include "game/Weapon/Trajectory/TrajectoryComps.h"
+
+namespace Game::Scripts::Weapon::Trajectory {
+
+void Register(Kelvo::Registry& registry)
+{
+    using Zorva::EcsKelvo::RegisterTypes;
+    RegisterTypes<TrajectorySerialized>(registry);
+}
+
+} // namespace Game::Scripts::Weapon::Trajectory
