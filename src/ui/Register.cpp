@@ -1,13 +1,13 @@
 #include "ui/Register.h"
 
 #include "bridge/RegisterTypes.h"
-#include "ui/BarComps.h"
 #include "ui/ButtonComps.h"
 #include "ui/CameraCanvasTransform.h"
 #include "ui/CanvasMono.h"
-#include "ui/CurrencyComps.h"
+#include "ui/InfiniteScrollViewMono.h"
+#include "ui/PagedScrollViewMono.h"
 #include "ui/PopupComps.h"
-#include "ui/ScrollViewComps.h"
+#include "ui/RegisterPanels.h"
 #include "ui/SelectionGroupComp.h"
 #include "ui/UIStateComps.h"
 #include "ui/VisualComps.h"
@@ -21,10 +21,7 @@ void Register(Kelvo::Registry& registry)
     RegisterTypes<ButtonSerialized, ClickedComp, ToggleButtonSerialized, ToggleChangedComp>(registry);
     RegisterTypes<SpawnerButtonSerialized, SelectionGroupSerialized>(registry);
     RegisterTypes<TextSerialized, ImageSerialized, ImageSpriteSwapperSerialized>(registry);
-    RegisterTypes<BarSerialized, BarPointsSerialized>(registry);
-    RegisterTypes<CurrencyDataSerialized, CurrencyReferenceSerialized, CurrencySpawnerSerialized>(registry);
-    RegisterTypes<PopupSerialized, PopupAnimationSerialized>(registry);
-    RegisterTypes<InfiniteScrollViewSerialized, PagedScrollViewSerialized, PageButtonSerialized>(registry);
+    RegisterPanels(registry);
     registry.Classes<ButtonMono, InfiniteScrollViewMono, PagedScrollViewMono, CanvasMono, CameraCanvasTransform>();
 
     // Any later, and a popup that the first scene binds would miss the stack.
