@@ -50,7 +50,8 @@ protected:
 TEST_P(WithPointer, AWinLeadsToTheNextLevelAndIsRemembered)
 {
     run.Boot();
-    EXPECT_THAT(run.log.Lines(), testing::Contains("Number of Components:86"));
+    const std::size_t types = Zorva::Ecs::TypeManager::GetComponentTypes().size();
+    EXPECT_THAT(run.log.Lines(), testing::Contains("Number of Components:" + std::to_string(types)));
     EXPECT_EQ(LevelLabel(run), "Level 1");
 
     Player(run).Play();

@@ -13,6 +13,9 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
+#include <fstream>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -28,26 +31,63 @@ using Testing::ObjectAt;
 using Testing::TestRun;
 using ZorvaPlugins::Trajectory::Trajectory;
 
+std::ranges::subrange<std::sregex_iterator> Matches(const std::string& text, const std::regex& pattern)
+{
+    return {std::sregex_iterator(text.begin(), text.end(), pattern), std::sregex_iterator()};
+}
+
+/// What the headers of `src/` declare: every component type, and every authoring class by the name that content
+/// writes. Reading the declarations leaves the packages' `Register` functions the only list of types.
+struct Declared
+{
+    std::set<std::string> components;
+    std::set<std::string> authoring;
+};
+
+Declared DeclaredInSources()
+{
+    // The bases may wrap onto the next line, and an authoring class may be an alias of its component's.
+    static const std::regex record(R"(\b(?:struct|class)\s+(\w+)\s*(?:final\s*)?:([^{;]*)\{)");
+    static const std::regex alias(R"(\busing\s+(\w+)\s*=\s*(?:[\w:]*::)?SerializedComponent<)");
+    static const std::regex component(R"(\bIComponent\b)");
+    Declared declared;
+    const std::filesystem::path sources = Testing::ShippedContent().parent_path() / "src";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(sources))
+    {
+        if (entry.path().extension() != ".h")
+            continue;
+        const std::string text = (std::ostringstream() << std::ifstream(entry.path()).rdbuf()).str();
+        for (const std::smatch& match : Matches(text, record))
+        {
+            if (std::regex_search(match[2].first, match[2].second, component))
+                declared.components.insert(match[1]);
+            if (match[2].str().find("SerializedComponent<") != std::string::npos)
+                declared.authoring.insert(match[1]);
+        }
+        for (const std::smatch& match : Matches(text, alias))
+            declared.authoring.insert(match[1]);
+    }
+    return declared;
+}
+
 TEST(Registration, EveryComponentAndAuthoringClassIsKnownByItsName)
 {
-    TestRun run(App::RegisterPackages);
-    EXPECT_EQ(Zorva::Ecs::TypeManager::GetComponentTypes().size(), 86);
+    const Declared declared = DeclaredInSources();
+    // A scan that found nothing would pass.
+    ASSERT_THAT(declared.components, Contains("DamageComp"));
+    ASSERT_THAT(declared.authoring,
+                IsSupersetOf({"HealthSerialized", "BowSerialized", "DestroyOutOfScreenCompSerialized"}));
 
-    std::istringstream stems(
-        "AbilitySound Animation Animator Arrow AudioSource Bar BarPoints Bow BowButton Button CameraFollow "
-        "CameraTarget Catapult CatapultButton CatapultProjectile ContinueButton Cube CurrencyData "
-        "CurrencyReference CurrencySpawner DestroyLater DestroyOutOfScreenComp DestroyTogether "
-        "DetachAndFollowParent Enemy EnemyKillCount EnemySound EnemyTarget GameObjectActiveToggle GameUI Health "
-        "HitSound Image ImageSpriteSwapper InfiniteScrollView JoyStick MainCamera MultipleArrowAbility "
-        "MultipleArrowButton PageButton PagedScrollView PlayerFPSLook PlayerTPSLook Popup PopupAnimation "
-        "RadialWeaponLayoutContainer RadialWeaponMenu Ragdoll RestartButton SelectionGroup SettingsUI Spawner "
-        "SpawnerButton Spline Tag Text ToggleButton Trajectory UIState WaveWalker WeaponSound WeaponType ");
-    std::vector<std::string> expected;
-    for (std::string stem; stems >> stem;)
-        expected.push_back(stem + "Serialized");
+    TestRun run(App::RegisterPackages);
+    std::set<std::string> components;
+    for (const Zorva::Ecs::ComponentType& type : Zorva::Ecs::TypeManager::GetComponentTypes())
+        components.insert(Zorva::SimpleName(*type.type));
+    // Tests may add their own components to the same list.
+    EXPECT_THAT(components, IsSupersetOf(declared.components));
+
     std::vector<std::string> registered = Registry::Current().ClassNames();
     std::erase_if(registered, [](const std::string& name) { return !name.ends_with("Serialized"); });
-    EXPECT_THAT(registered, AllOf(SizeIs(62), UnorderedElementsAreArray(expected)));
+    EXPECT_THAT(registered, UnorderedElementsAreArray(declared.authoring));
 }
 
 TEST(GeneratedConstants, NameWhatTheContentHolds)
