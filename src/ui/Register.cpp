@@ -7,7 +7,7 @@
 #include "ui/InfiniteScrollViewMono.h"
 #include "ui/PagedScrollViewMono.h"
 #include "ui/PopupComps.h"
-#include "ui/RegisterPanels.h"
+#include "ui/RegisterParts.h"
 #include "ui/SelectionGroupComp.h"
 #include "ui/UIStateComps.h"
 #include "ui/VisualComps.h"
@@ -21,7 +21,8 @@ void Register(Kelvo::Registry& registry)
     RegisterTypes<ButtonSerialized, ClickedComp, ToggleButtonSerialized, ToggleChangedComp>(registry);
     RegisterTypes<SpawnerButtonSerialized, SelectionGroupSerialized>(registry);
     RegisterTypes<TextSerialized, ImageSerialized, ImageSpriteSwapperSerialized>(registry);
-    RegisterPanels(registry);
+    RegisterBarsAndCounters(registry);
+    RegisterPopupsAndScrollViews(registry);
     registry.Classes<ButtonMono, InfiniteScrollViewMono, PagedScrollViewMono, CanvasMono, CameraCanvasTransform>();
 
     // Any later, and a popup that the first scene binds would miss the stack.
