@@ -1,24 +1,6 @@
 #include "game/Register.h"
 
-#include "game/Character/Enemy/Register.h"
-#include "game/Character/Player/Register.h"
-#include "game/Character/Register.h"
-#include "game/GameUI/Register.h"
-#include "game/Level/Register.h"
-#include "game/LevelEnd/Register.h"
-#include "game/Parenting/Register.h"
-#include "game/Plugins/Trajectory/Register.h"
-#include "game/SceneManagement/Register.h"
-#include "game/Services/Register.h"
-#include "game/SettingsUI/Register.h"
-#include "game/Sound/Register.h"
-#include "game/Spawner/Register.h"
-#include "game/TempGame/Register.h"
-#include "game/Weapon/Ability/Bow/Register.h"
-#include "game/Weapon/Bow/Register.h"
-#include "game/Weapon/Catapult/Register.h"
-#include "game/Weapon/Register.h"
-#include "game/Weapon/Trajectory/Register.h"
+#include "game/RegisterFeatures.h"
 
 namespace Game {
 

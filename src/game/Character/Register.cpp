@@ -1,4 +1,4 @@
-#include "game/Character/Register.h"
+#include "game/RegisterFeatures.h"
 
 #include "bridge/RegisterTypes.h"
 #include "game/Character/HealthComps.h"

@@ -1,4 +1,4 @@
-#include "game/GameUI/Register.h"
+#include "game/RegisterFeatures.h"
 
 #include "bridge/RegisterTypes.h"
 #include "game/GameUI/GameUIComps.h"

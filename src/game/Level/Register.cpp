@@ -1,4 +1,4 @@
-#include "game/Level/Register.h"
+#include "game/RegisterFeatures.h"
 
 #include "engine/content/Registry.h"
 #include "game/Level/LevelController.h"

@@ -1,4 +1,4 @@
-#include "game/LevelEnd/Register.h"
+#include "game/RegisterFeatures.h"
 
 #include "bridge/RegisterTypes.h"
 #include "game/LevelEnd/LevelEndComps.h"

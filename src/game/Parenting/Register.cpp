@@ -1,4 +1,4 @@
-#include "game/Parenting/Register.h"
+#include "game/RegisterFeatures.h"
 
 #include "bridge/RegisterTypes.h"
 #include "game/Parenting/ParentingComp.h"

@@ -1,4 +1,4 @@
-#include "game/SceneManagement/Register.h"
+#include "game/RegisterFeatures.h"
 
 #include "engine/content/Registry.h"
 #include "game/SceneManagement/CustomSceneManager.h"

@@ -1,4 +1,4 @@
-#include "game/Services/Register.h"
+#include "game/RegisterFeatures.h"
 
 #include "engine/content/Registry.h"
 #include "game/Services/FacebookAnalyticsHandler.h"

@@ -1,4 +1,4 @@
-#include "game/SettingsUI/Register.h"
+#include "game/RegisterFeatures.h"
 
 #include "bridge/RegisterTypes.h"
 #include "game/SettingsUI/SettingsUIComp.h"

@@ -1,4 +1,4 @@
-#include "game/Sound/Register.h"
+#include "game/RegisterFeatures.h"
 
 #include "bridge/RegisterTypes.h"
 #include "game/Sound/SoundComps.h"

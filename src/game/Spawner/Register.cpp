@@ -1,4 +1,4 @@
-#include "game/Spawner/Register.h"
+#include "game/RegisterFeatures.h"
 
 #include "bridge/RegisterTypes.h"
 #include "game/Spawner/SpawnerComps.h"

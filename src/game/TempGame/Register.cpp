@@ -1,4 +1,4 @@
-#include "game/TempGame/Register.h"
+#include "game/RegisterFeatures.h"
 
 #include "bridge/RegisterTypes.h"
 #include "game/TempGame/TempSystem.h"

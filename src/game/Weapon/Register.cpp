@@ -1,4 +1,4 @@
-#include "game/Weapon/Register.h"
+#include "game/RegisterFeatures.h"
 
 #include "bridge/RegisterTypes.h"
 #include "game/Weapon/WeaponComps.h"

@@ -1,7 +1,7 @@
 #include "analytics/Register.h"
 #include "engine/scene/Stage.h"
+#include "game/RegisterFeatures.h"
 #include "game/Services/FacebookAnalyticsHandler.h"
-#include "game/Services/Register.h"
 #include "services/CommonKeys.h"
 #include "services/Register.h"
 #include "support/TestRun.h"

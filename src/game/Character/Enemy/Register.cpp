@@ -1,4 +1,4 @@
-#include "game/Character/Enemy/Register.h"
+#include "game/RegisterFeatures.h"
 
 #include "bridge/RegisterTypes.h"
 #include "game/Character/Enemy/EnemyComps.h"

@@ -1,4 +1,4 @@
-#include "game/Character/Player/Register.h"
+#include "game/RegisterFeatures.h"
 
 #include "bridge/RegisterTypes.h"
 #include "game/Character/Player/PlayerComps.h"

@@ -1,4 +1,4 @@
-#include "game/Plugins/Trajectory/Register.h"
+#include "game/RegisterFeatures.h"
 
 #include "engine/content/Registry.h"
 #include "game/Plugins/Trajectory/TrajectoryExample.h"

@@ -1,4 +1,4 @@
-#include "game/Weapon/Catapult/Register.h"
+#include "game/RegisterFeatures.h"
 
 #include "bridge/RegisterTypes.h"
 #include "game/Weapon/Catapult/CatapultComps.h"

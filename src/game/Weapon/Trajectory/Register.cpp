@@ -1,4 +1,4 @@
-#include "game/Weapon/Trajectory/Register.h"
+#include "game/RegisterFeatures.h"
 
 #include "bridge/RegisterTypes.h"
 #include "game/Weapon/Trajectory/TrajectoryComps.h"

@@ -1,4 +1,4 @@
-#include "game/Weapon/Ability/Bow/Register.h"
+#include "game/RegisterFeatures.h"
 
 #include "bridge/RegisterTypes.h"
 #include "game/Weapon/Ability/Bow/MultipleArrowComps.h"
