@@ -28,11 +28,22 @@ bool IsWebAddress(std::string_view url)
     return false;
 }
 
+struct Body
+{
+    std::string text;
+    bool cutShort = false;
+};
+
+/// Stops the transfer at the limit: a server that never stops sending would otherwise keep a core busy until the
+/// time-out, on every try.
 std::size_t Receive(char* bytes, std::size_t /*always one*/, std::size_t count, void* target)
 {
-    std::string& body = *static_cast<std::string*>(target);
-    body.append(bytes, std::min(count, LongestBody - body.size()));
-    return count;
+    Body& body = *static_cast<Body*>(target);
+    const std::size_t room = LongestBody - body.text.size();
+    body.text.append(bytes, std::min(count, room));
+    body.cutShort = count > room;
+    // Any other count than the one given aborts.
+    return body.cutShort ? 0 : count;
 }
 
 } // namespace
@@ -55,7 +66,7 @@ public:
         // Otherwise giving up a request waits for its name look-up.
         Set(CURLOPT_QUICK_EXIT, 1L);
         Set(CURLOPT_WRITEFUNCTION, &Receive);
-        Set(CURLOPT_WRITEDATA, &reply.body);
+        Set(CURLOPT_WRITEDATA, &body);
     }
 
     /// `body` must outlive the request.
@@ -70,16 +81,20 @@ public:
 
     CURL* Handle() const { return handle.get(); }
 
+    /// A reply that was cut short at the limit has arrived, status and all.
+    bool Arrived(CURLcode result) const { return result == CURLE_OK || (result == CURLE_WRITE_ERROR && body.cutShort); }
+
     HttpReply TakeReply()
     {
+        HttpReply reply{.body = std::move(body.text)};
         curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &reply.status);
-        return std::move(reply);
+        return reply;
     }
 
 private:
     void Set(CURLoption option, auto value) { curl_easy_setopt(Handle(), option, value); }
 
-    HttpReply reply;
+    Body body;
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers{nullptr, curl_slist_free_all};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle{Created(curl_easy_init()), curl_easy_cleanup};
 };
@@ -91,23 +106,24 @@ public:
     {
         const std::stop_callback interrupt(stop, [this] { curl_multi_wakeup(pool.get()); });
         curl_multi_add_handle(pool.get(), request.Handle());
-        const bool completed = Transfer(stop);
+        const std::optional<CURLcode> result = Transfer(stop);
         curl_multi_remove_handle(pool.get(), request.Handle());
-        return completed ? std::optional(request.TakeReply()) : std::nullopt;
+        return result && request.Arrived(*result) ? std::optional(request.TakeReply()) : std::nullopt;
     }
 
 private:
-    bool Transfer(const std::stop_token& stop)
+    /// Nothing if the request was stopped or the library failed.
+    std::optional<CURLcode> Transfer(const std::stop_token& stop)
     {
         int count = 0;
         while (!stop.stop_requested() && curl_multi_perform(pool.get(), &count) == CURLM_OK)
         {
             if (const CURLMsg* outcome = curl_multi_info_read(pool.get(), &count))
-                return outcome->data.result == CURLE_OK;
+                return outcome->data.result;
             if (curl_multi_poll(pool.get(), nullptr, 0, LongestPollMilliseconds, nullptr) != CURLM_OK)
                 break;
         }
-        return false;
+        return std::nullopt;
     }
 
     std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> pool{Created(curl_multi_init()), curl_multi_cleanup};

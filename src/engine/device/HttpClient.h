@@ -13,7 +13,7 @@ struct HttpReply
     bool IsServerError() const { return status >= 500; }
 
     long status = 0;
-    /// A very long one is cut short.
+    /// A very long one is cut short, and the rest of it is never fetched.
     std::string body;
 };
 
