@@ -15,4 +15,9 @@ void ThrowWrongPool(const std::type_info& expected)
     throw CastError("the pool does not hold " + SimpleName(expected));
 }
 
+void ThrowUncopyable(const std::type_info& type)
+{
+    throw InvalidOperationError(SimpleName(type) + " cannot be copied");
+}
+
 } // namespace Zorva::Ecs

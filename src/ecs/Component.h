@@ -15,6 +15,7 @@ concept Component = std::is_base_of_v<IComponent, T> && !std::is_const_v<T>;
 
 [[noreturn]] void ThrowUnregistered(const std::type_info& type);
 [[noreturn]] void ThrowWrongPool(const std::type_info& expected);
+[[noreturn]] void ThrowUncopyable(const std::type_info& type);
 
 template <Component T>
 struct ComponentInfo

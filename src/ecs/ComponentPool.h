@@ -19,7 +19,8 @@ public:
     /// Appends a slot for the caller to fill.
     virtual void AddComponent() = 0;
 
-    /// Takes the value out of a pool of the same type, leaving that slot fit only for removal. No hook runs.
+    /// Copies the value from a pool of the same type, which keeps its own. No hook runs. A type that cannot be copied
+    /// is an `InvalidOperationError`.
     virtual void CopyComponentData(IComponentPool& otherPool, int componentIdxAtOther, int componentIdx) = 0;
 
     /// The three operations above in one call: appends the other pool's value and removes it there.
@@ -100,7 +101,11 @@ public:
 
     void CopyComponentData(IComponentPool& otherPool, int componentIdxAtOther, int componentIdx) override
     {
-        components[componentIdx] = std::move(Cast(otherPool)[componentIdxAtOther]);
+        const ComponentPool& other = Cast(otherPool);
+        if constexpr (std::is_copy_assignable_v<T>)
+            components[componentIdx] = other[componentIdxAtOther];
+        else
+            ThrowUncopyable(typeid(T));
     }
 
     void MoveComponentFrom(IComponentPool& otherPool, int componentIdxAtOther) override

@@ -67,6 +67,22 @@ TEST_F(Storage, PoolFillsAHoleWithItsLastValue)
     EXPECT_THROW(pool.CopyComponentData(otherType, 0, 3), CastError);
 }
 
+TEST_F(Storage, CopyingAValueLeavesTheSourceWhole)
+{
+    ComponentPool<ListComp> from;
+    ComponentPool<ListComp> to;
+    from.components.Add().values = {1, 2, 3};
+    to.components.Add();
+    to.CopyComponentData(from, 0, 0);
+    EXPECT_THAT(to[0].values, ElementsAre(1, 2, 3));
+    EXPECT_THAT(from[0].values, ElementsAre(1, 2, 3));
+
+    ComponentPool<OwnerComp> owners;
+    owners.components.Add().owned = std::make_unique<int>(7);
+    EXPECT_THROW(owners.CopyComponentData(owners, 0, 0), InvalidOperationError);
+    EXPECT_EQ(*owners[0].owned, 7);
+}
+
 TEST_F(Storage, SetsAndMasksSpanAllWords)
 {
     EXPECT_THAT(SetOf({40, 3, 127, 64}).Iterate(), ElementsAre(3, 40, 64, 127));
