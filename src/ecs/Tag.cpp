@@ -34,6 +34,14 @@ int Hash(std::string_view tagName)
     return hash;
 }
 
+int Hash(const char* tagName)
+{
+    // A view of a null pointer would be undefined behaviour.
+    if (!tagName)
+        ThrowNullReference("The tag name");
+    return Hash(std::string_view(tagName));
+}
+
 std::string TagHashToTagName(int hash)
 {
     if (hash < 1 || hash > std::ssize(tagHashToTagName))

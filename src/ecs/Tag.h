@@ -23,6 +23,8 @@ namespace Tag {
 void Reset();
 
 int Hash(std::string_view tagName);
+/// A `NullReferenceError` for no name at all. An empty one is an ordinary name.
+int Hash(const char* tagName);
 
 /// A `KeyError` for an id that was never handed out.
 std::string TagHashToTagName(int hash);

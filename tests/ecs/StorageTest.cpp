@@ -162,6 +162,8 @@ TEST_F(Registry, TagsAreNumberedInOrderOfFirstUse)
     EXPECT_THAT((std::vector{Tag::Hash("p"), Tag::Hash("P"), Tag::Hash("p"), Tag::Hash("")}), ElementsAre(1, 2, 1, 3));
     EXPECT_EQ(Tag::TagHashToTagName(2), "P");
     EXPECT_THROW(Tag::TagHashToTagName(0), KeyError);
+    const char* noName = nullptr;
+    EXPECT_THROW(Tag::Hash(noName), NullReferenceError);
 
     ResetStatics();
     EXPECT_THROW(Tag::TagHashToTagName(1), KeyError);
