@@ -1,15 +1,31 @@
 // LeakSanitizer takes the statics of an unloaded graphics driver for leaks, so nothing is unloaded under it.
 #ifdef __SANITIZE_ADDRESS__
 
+#include <dlfcn.h>
+#include <sanitizer/lsan_interface.h>
+
+struct SDL_RWops;
+struct SDL_Surface;
+
 extern "C" int dlclose(void*)
 {
     return 0;
 }
 
+// SDL2_image does not free what it has parsed of an SVG that turns out to have no size. A suppression cannot name
+// the loader: it keeps no frame pointer, so the leak's stack skips from SDL_malloc straight to our caller. So the
+// loader is wrapped here, and what it allocates goes unchecked.
+extern "C" SDL_Surface* IMG_LoadSizedSVG_RW(SDL_RWops* source, int width, int height)
+{
+    using Loader = SDL_Surface* (*)(SDL_RWops*, int, int);
+    static const auto load = reinterpret_cast<Loader>(dlsym(RTLD_NEXT, "IMG_LoadSizedSVG_RW"));
+    const __lsan::ScopedDisabler unchecked;
+    return load(source, width, height);
+}
+
 extern "C" const char* __lsan_default_suppressions()
 {
-    // SDL2_image does not free what it has parsed of an SVG that turns out to have no size.
-    return "leak:libdbus-1\nleak:Kelvo::Sprite::LoadFile\n";
+    return "leak:libdbus-1\n";
 }
 
 extern "C" const char* __lsan_default_options()
