@@ -3,6 +3,8 @@
 #include "ecs/ComponentIdManager.h"
 #include "ecs/World.h"
 
+#include <algorithm>
+
 namespace Zorva::Ecs {
 
 namespace {
@@ -29,13 +31,13 @@ void EntityCommandBuffer::CreateAddOperationPool(int componentId)
     usedOperationPools.push_back(pool.get());
 }
 
-/// A pass must be done with its arguments by the time a hook runs.
+/// A pass must be done with its arguments by the time a hook runs. `next` is left at the operation that failed.
 template <class Pass>
-void EntityCommandBuffer::ForEachLiveOperation(Batch batch, Pass pass)
+void EntityCommandBuffer::ForEachLiveOperation(int& next, int end, Pass pass)
 {
-    for (int i = batch.firstOperation; i < batch.endOperation; ++i)
+    for (; next < end; ++next)
     {
-        const ComponentOperation& operation = componentOperations[i];
+        const ComponentOperation& operation = componentOperations[next];
         if (world.IsEntityAlive(operation.entityId))
             pass(operation, world.entityDataList[operation.entityId.idx]);
     }
@@ -56,7 +58,7 @@ void EntityCommandBuffer::PlayBack()
     }
     catch (...)
     {
-        ForEachLiveOperation(batch, [](const ComponentOperation&, EntityData& slot) { slot.CancelChange(); });
+        Abandon(batch);
         Clear();
         throw;
     }
@@ -65,24 +67,50 @@ void EntityCommandBuffer::PlayBack()
 
 bool EntityCommandBuffer::TakeNextBatch(Batch& batch) const
 {
-    batch = {batch.endDestroyed, destroyedEntities.numberOfItems, batch.endOperation,
-             componentOperations.numberOfItems};
+    batch = {.firstDestroyed = batch.endDestroyed,
+             .endDestroyed = destroyedEntities.numberOfItems,
+             .firstOperation = batch.endOperation,
+             .endOperation = componentOperations.numberOfItems,
+             .endMoved = batch.endOperation,
+             .endWritten = batch.endOperation};
     return batch.firstDestroyed < batch.endDestroyed || batch.firstOperation < batch.endOperation;
 }
 
-void EntityCommandBuffer::Play(Batch batch)
+void EntityCommandBuffer::Play(Batch& batch)
 {
     for (int i = batch.firstDestroyed; i < batch.endDestroyed; ++i)
         world.DestroyEntity(destroyedEntities[i]);
 
-    ForEachLiveOperation(batch, [](const ComponentOperation& operation, EntityData& slot) {
+    int edited = batch.firstOperation;
+    ForEachLiveOperation(edited, batch.endOperation, [](const ComponentOperation& operation, EntityData& slot) {
         operation.operationPool->UpdateBitSet(slot, operation.dataIdx);
     });
-    ForEachLiveOperation(batch, [this](const ComponentOperation& operation, const EntityData& slot) {
-        world.ChangeArchetype(operation.entityId, world.CreateArchetype(slot.componentBitSet));
-    });
-    ForEachLiveOperation(batch, [](const ComponentOperation& operation, const EntityData& slot) {
-        operation.operationPool->Execute(slot, operation.dataIdx);
+    ForEachLiveOperation(batch.endMoved, batch.endOperation,
+                         [this](const ComponentOperation& operation, const EntityData& slot) {
+                             world.ChangeArchetype(operation.entityId, world.CreateArchetype(slot.componentBitSet));
+                         });
+    batch.writingValues = true;
+    ForEachLiveOperation(batch.endWritten, batch.endOperation,
+                         [](const ComponentOperation& operation, const EntityData& slot) {
+                             operation.operationPool->Execute(slot, operation.dataIdx);
+                         });
+}
+
+/// The value that a failing hook was given is gone. An entity counts as moved once the move pass has reached it,
+/// since it moves on its first visit.
+void EntityCommandBuffer::Abandon(const Batch& batch)
+{
+    std::vector<int> moved;
+    for (int i = batch.firstOperation; i < batch.endMoved; ++i)
+        moved.push_back(componentOperations[i].entityId.idx);
+    std::ranges::sort(moved);
+
+    int next = batch.writingValues ? batch.endWritten + 1 : batch.firstOperation;
+    ForEachLiveOperation(next, batch.endOperation, [&](const ComponentOperation& operation, EntityData& slot) {
+        if (std::ranges::binary_search(moved, operation.entityId.idx))
+            operation.operationPool->ExecuteWithoutHook(slot, operation.dataIdx);
+        else
+            slot.CancelChange();
     });
 }
 

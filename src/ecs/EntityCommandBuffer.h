@@ -33,7 +33,9 @@ public:
     void DestroyEntity(EntityId entity) { destroyedEntities.Add() = entity; }
 
     /// Destroys first, then moves each changed entity once, then writes the values in recording order. Dead entities
-    /// are skipped. If a hook throws, the rest of the batch is dropped: the buffer is always empty afterwards.
+    /// are skipped. If a hook throws, the entities that have moved get the rest of their values without hooks, the
+    /// others keep their old component sets, and the rest of the batch is dropped: the buffer is always empty
+    /// afterwards.
     void ExecuteOperations()
     {
         if (componentOperations.numberOfItems > 0 || destroyedEntities.numberOfItems > 0)
@@ -48,6 +50,10 @@ private:
         int endDestroyed = 0;
         int firstOperation = 0;
         int endOperation = 0;
+        // How far the last two passes came, should a hook throw.
+        int endMoved = 0;
+        int endWritten = 0;
+        bool writingValues = false;
     };
 
     template <Component T>
@@ -62,9 +68,10 @@ private:
     void CreateAddOperationPool(int componentId);
     void PlayBack();
     bool TakeNextBatch(Batch& batch) const;
-    void Play(Batch batch);
+    void Play(Batch& batch);
+    void Abandon(const Batch& batch);
     template <class Pass>
-    void ForEachLiveOperation(Batch batch, Pass pass);
+    void ForEachLiveOperation(int& next, int end, Pass pass);
     void Clear();
 
     World& world;

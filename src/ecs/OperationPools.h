@@ -15,6 +15,8 @@ public:
     virtual void UpdateBitSet(EntityData& slot, int operationIdx) = 0;
     /// Runs after every entity of the batch has moved.
     virtual void Execute(const EntityData& slot, int operationIdx) = 0;
+    /// Stands in for `Execute` once a hook has failed: it runs no hook, and so it cannot fail.
+    virtual void ExecuteWithoutHook(const EntityData& slot, int operationIdx) = 0;
     virtual void Reset() = 0;
 };
 
@@ -63,6 +65,13 @@ public:
         StoreComponent(slot, std::move(operation.componentValue), operation.newComponent);
     }
 
+    void ExecuteWithoutHook(const EntityData& slot, int operationIdx) override
+    {
+        ComponentPool<T>* pool = slot.archetype ? slot.archetype->GetComponentPool<T>() : nullptr;
+        if (pool && slot.componentBitSet.IsBitSet(ComponentInfo<T>::id))
+            (*pool)[slot.archetypeIdx] = std::move(operations[operationIdx].componentValue);
+    }
+
     void Reset() override
     {
         // A value that was never stored must not keep what it owns alive.
@@ -84,6 +93,7 @@ class RemoveOperationPool final : public IOperationPool
 public:
     void UpdateBitSet(EntityData& slot, int componentId) override { slot.componentBitSet.ClearBit(componentId); }
     void Execute(const EntityData&, int) override {}
+    void ExecuteWithoutHook(const EntityData&, int) override {}
     void Reset() override {}
 };
 

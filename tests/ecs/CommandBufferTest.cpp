@@ -94,6 +94,39 @@ TEST_F(Playback, AFailingHookDropsTheRestOfTheBatch)
     EXPECT_TRUE(later.HasComponent<ListComp>());
 }
 
+TEST_F(Playback, AFailingHookLeavesTheEntitiesThatMovedTheirRecordedValues)
+{
+    // Reset hooks fail while entities move, assign hooks once all have moved.
+    for (const bool inAssign : {false, true})
+    {
+        const Entity early = Make(1);
+        const Entity hooked = inAssign ? Make(2) : Make(2, HookedComp());
+        const Entity late = Make(3);
+        hookCalls.clear();
+        (inAssign ? onAssign : onReset) = [] { throw IoError("hook"); };
+        EXPECT_THROW(WhileLocked([&] {
+                         early.AddComponent(ListComp{.values = {5}});
+                         if (inAssign)
+                             hooked.AddComponent(HookedComp{.value = 1});
+                         else
+                             hooked.RemoveComponent<HookedComp>();
+                         early.AddComponent(NumberComp{.value = 10});
+                         late.AddComponent(ListComp{.values = {6}});
+                     }),
+                     IoError);
+        onAssign = onReset = [] {};
+
+        EXPECT_THAT(early.GetComponent<ListComp>().values, ElementsAre(5));
+        EXPECT_EQ(early.GetComponent<NumberComp>().value, 10);
+        EXPECT_TRUE(hooked.HasComponent<HookedComp>());
+        if (inAssign)
+            EXPECT_THAT(late.GetComponent<ListComp>().values, ElementsAre(6));
+        else
+            EXPECT_FALSE(late.HasComponent<ListComp>());
+        EXPECT_EQ(hookCalls.size(), 1u);
+    }
+}
+
 TEST_F(Playback, AHookMayRunALoopOfItsOwn)
 {
     const Entity hooked = Make(0);
