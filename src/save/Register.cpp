@@ -11,6 +11,7 @@ void Register(Kelvo::Registry& registry)
     registry.Classes<PrefabLookUpMono, PrefabIdMono>();
     registry.beforeFirstScene.Subscribe(SaveUtils::Reset);
     registry.afterFirstScene.Subscribe(SaveUtils::Instantiate);
+    registry.afterFirstScene.Subscribe(SaveUtils::RemoveAbandonedDrafts);
 }
 
 } // namespace Zorva::Save

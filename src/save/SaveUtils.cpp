@@ -14,6 +14,8 @@ namespace {
 namespace fs = std::filesystem;
 using Kelvo::Application;
 
+constexpr std::string_view FileEnding = ".data";
+
 /// At most one record of a type, in the order in which they were loaded.
 std::vector<std::shared_ptr<ISerializedData>> cache;
 
@@ -172,12 +174,17 @@ fs::path SaveUtils::GetDirectory(std::string_view directoryName)
 
 fs::path SaveUtils::GetFilePath(std::string_view fileName, int fileIdx)
 {
-    return GetDirectory(fileName) / fmt::format("{}_{}.data", fileName, fileIdx);
+    return GetDirectory(fileName) / fmt::format("{}_{}{}", fileName, fileIdx, FileEnding);
 }
 
 void SaveUtils::Reset()
 {
     cache.clear();
+}
+
+void SaveUtils::RemoveAbandonedDrafts()
+{
+    Kelvo::RemoveAbandonedDrafts(RootPath(), FileEnding);
 }
 
 void SaveUtils::Instantiate()

@@ -46,6 +46,8 @@ private:
 
     static void Reset();
     static void Instantiate();
+    /// Once a run: a save that was killed in mid-write leaves its draft behind.
+    static void RemoveAbandonedDrafts();
 };
 
 } // namespace Zorva::Save

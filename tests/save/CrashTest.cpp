@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <optional>
+#include <set>
 #include <thread>
 
 namespace Zorva::Save {
@@ -48,6 +50,65 @@ int KillWhileSaving(Progress& progress, std::chrono::microseconds after)
     return confirmed;
 }
 
+/// A child that saves over and over, and is killed when this ends.
+class Writer
+{
+public:
+    explicit Writer(Progress& progress)
+    {
+        int ends[2];
+        child = pipe(ends) == 0 ? fork() : -1;
+        if (child < 0)
+            throw IoError("Cannot start a child process");
+        if (child == 0)
+            SaveUntilKilled(progress, ends[1]);
+        close(ends[1]);
+        confirmations = ends[0];
+        int level = 0;
+        read(confirmations, &level, sizeof level);
+    }
+
+    ~Writer()
+    {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        close(confirmations);
+    }
+
+    /// Stops the child in the middle of a write, and returns the name of its draft, which is not among `others`.
+    std::optional<std::string> StopWhileWriting(const std::set<std::string>& others) const
+    {
+        for (int attempt = 0; attempt < 1000; ++attempt)
+        {
+            kill(child, SIGSTOP);
+            int status = 0;
+            waitpid(child, &status, WUNTRACED);
+            // A writer locks its draft before it writes a byte, so an empty one may not be locked yet.
+            std::error_code gone;
+            for (const std::string& name : FilesIn(SaveUtils::RootPath()))
+                if (!others.contains(name) && file_size(SaveUtils::RootPath() / name, gone) > 0 && !gone)
+                    return name;
+            kill(child, SIGCONT);
+            std::this_thread::sleep_for(std::chrono::microseconds(100 * (attempt % 10)));
+        }
+        return std::nullopt;
+    }
+
+    static std::set<std::string> FilesIn(const std::filesystem::path& folder)
+    {
+        std::set<std::string> names;
+        std::error_code missing;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, missing))
+            if (entry.is_regular_file())
+                names.insert(entry.path().filename().string());
+        return names;
+    }
+
+private:
+    pid_t child = 0;
+    int confirmations = 0;
+};
+
 /// Lets no file grow beyond a few bytes.
 class FullDisk
 {
@@ -80,6 +141,33 @@ TEST_F(Saves, KillAtAnyMomentLeavesTheLastOrThePreviousValue)
         ASSERT_THAT(run.log.TakeErrors(), testing::IsEmpty());
     }
     EXPECT_GT(Reload()->level, 1);
+}
+
+TEST_F(Saves, DraftsOfKilledWritersGoAtTheNextStartButOneInUseStays)
+{
+    Kelvo::RandomStream random(2);
+    const std::filesystem::path root = SaveUtils::RootPath();
+    for (int round = 0; round < 200 && Writer::FilesIn(root).empty(); ++round)
+        KillWhileSaving(*Reload(), std::chrono::microseconds(random.Between(0, 5000)));
+    ASSERT_THAT(Writer::FilesIn(root), testing::Not(testing::IsEmpty()));
+    // Left by a writer that took no lock; then files that are no drafts.
+    run.data.Write("ZorvaGames/progress_1.data.Ab3dE9", R"({"level": 9)");
+    const std::set<std::string> others = {"notes.txt", "progress_1.data", "progress_1.data.Ab3dE",
+                                          "progress_1.data.A-3dE9", "progress_1.json.Ab3dE9"};
+    for (const std::string& name : others)
+        run.data.Write("ZorvaGames/" + name, "");
+
+    {
+        const Writer writer(*Reload());
+        const std::optional<std::string> held = writer.StopWhileWriting(Writer::FilesIn(root));
+        ASSERT_TRUE(held);
+        run.Start(Register);
+        auto expected = others;
+        expected.insert(*held);
+        EXPECT_EQ(Writer::FilesIn(root), expected);
+    }
+    run.Start(Register);
+    EXPECT_EQ(Writer::FilesIn(root), others);
 }
 
 TEST_F(Saves, FailedWriteRaisesAndLeavesEveryFileWhole)

@@ -4,9 +4,13 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 
 namespace Kelvo {
 namespace {
@@ -66,14 +70,67 @@ private:
     int descriptor;
 };
 
+/// Whether the descriptor's file is the one that `path` names now.
+bool IsNamed(int descriptor, const fs::path& path)
+{
+    struct stat held{};
+    struct stat named{};
+    return fstat(descriptor, &held) == 0 && lstat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+           held.st_ino == named.st_ino;
+}
+
+bool Lock(int descriptor, int how)
+{
+    int result = flock(descriptor, how);
+    while (result != 0 && errno == EINTR)
+        result = flock(descriptor, how);
+    return result == 0;
+}
+
+/// Makes a file of a new name after the pattern in `path`, and keeps it locked for as long as it is open: a sweep
+/// removes only the drafts that it can lock. It may take this one before the lock does, and then another is made.
+int CreateHeldFile(std::string& path)
+{
+    const std::string pattern = path;
+    while (true)
+    {
+        path = pattern;
+        const int descriptor = Checked([&] { return mkstemp(path.data()); });
+        // Where the file system has no locks the draft goes unlocked, and no sweep can lock it either.
+        if (!Lock(descriptor, LOCK_EX) || IsNamed(descriptor, path))
+            return descriptor;
+        close(descriptor);
+    }
+}
+
+/// A draft's name is its file's, a dot and six letters or digits.
+bool IsDraftOf(const std::string& name, std::string_view extension)
+{
+    constexpr std::size_t Suffix = std::size(".XXXXXX") - 1;
+    if (name.size() <= Suffix || name[name.size() - Suffix] != '.')
+        return false;
+    const std::string_view letters = std::string_view(name).substr(name.size() - Suffix + 1);
+    const auto isLetter = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+    return std::ranges::all_of(letters, isLetter) && name.substr(0, name.size() - Suffix).ends_with(extension);
+}
+
+void RemoveIfAbandoned(const fs::path& draft)
+{
+    // A link or a pipe is nobody's draft, and opening a pipe would wait for a writer.
+    const int descriptor = open(draft.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    const OpenFile file(descriptor);
+    // Its writer may have moved it into place meanwhile.
+    if (Lock(descriptor, LOCK_EX | LOCK_NB) && IsNamed(descriptor, draft))
+        unlink(draft.c_str());
+}
+
 /// A file with a name of its own, which is removed unless it has been moved into place.
 class Draft
 {
 public:
-    explicit Draft(const fs::path& stem)
-        : path(stem.string() + ".XXXXXX"), file(Checked([&] { return mkstemp(path.data()); }))
-    {
-    }
+    explicit Draft(const fs::path& stem) : path(stem.string() + ".XXXXXX"), file(CreateHeldFile(path)) {}
 
     ~Draft()
     {
@@ -141,6 +198,18 @@ try
 catch (const std::system_error& failure)
 {
     throw Zorva::IoError(fmt::format("Cannot write {}: {}", file.string(), failure.code().message()));
+}
+
+void RemoveAbandonedDrafts(const fs::path& scratchFolder, std::string_view extension)
+try
+{
+    std::error_code missing;
+    for (const fs::directory_entry& entry : fs::directory_iterator(scratchFolder, missing))
+        if (IsDraftOf(entry.path().filename().string(), extension))
+            RemoveIfAbandoned(entry.path());
+}
+catch (const fs::filesystem_error&)
+{
 }
 
 } // namespace Kelvo

@@ -23,4 +23,9 @@ struct SafeWrite
 /// all of the old text or all of the new.
 void WriteFileSafely(const std::filesystem::path& file, std::string_view text, const SafeWrite& how);
 
+/// Removes the drafts that `WriteFileSafely` left in `scratchFolder`, for files that end in `extension`, when their
+/// writer died. A draft that a writer is still at work on stays, whatever process it is in. Trouble is ignored: a
+/// leftover harms nobody.
+void RemoveAbandonedDrafts(const std::filesystem::path& scratchFolder, std::string_view extension);
+
 } // namespace Kelvo
