@@ -157,10 +157,10 @@ void AddComponents(World& world, Entity e, GameObjectEntity& gameObjectEntity)
 {
     gameObjectEntity.entity = e;
     const Kelvo::Object& object = gameObjectEntity.Owner();
-    world.ChangeArchetype(e.id, world.CreateArchetype(ComponentSetOf(object)));
+    world.MoveToArchetype(e.id, ComponentSetOf(object));
 
     object.ForEach<SerializedComponentBase>([&](SerializedComponentBase& authored) {
-        const Ecs::EntityData& slot = world.entityDataList[e.id.idx];
+        const Ecs::EntityData& slot = world.GetEntityData(e.id);
         authored.SetValue(Require(slot.archetype, "The entity's archetype"), slot.archetypeIdx);
     });
     e.GetComponent<TransformComp>().transform = object.GetTransform();

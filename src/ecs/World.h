@@ -126,19 +126,25 @@ public:
         return archetype;
     }
 
-    /// Moves a live entity at once, whatever the lock. Components in both sets keep their values, dropped ones are
-    /// reset, and the caller writes the new ones.
-    void ChangeArchetype(EntityId entityId, Archetype& newArchetype);
+    /// Moves a live entity at once, whatever the lock, to the archetype of exactly that set, which is made if it is
+    /// missing. Components in both sets keep their values, dropped ones are reset, and the caller writes the new ones
+    /// where `GetEntityData` points. This is how a fresh entity gets its whole set in one move.
+    void MoveToArchetype(EntityId entityId, const BitSet& componentBitSet)
+    {
+        ChangeArchetype(entityId, CreateArchetype(componentBitSet));
+    }
+
+    /// Where the entity's values are. Look again after any structural change.
+    const EntityData& GetEntityData(EntityId entityId) const { return entityDataList[entityId.idx]; }
 
     void UpdateQueries(Archetype& newArchetype);
-    Query& GetQuery(const ComponentMask& componentMaskRef);
-
-    /// Open to code that builds a fresh entity's whole set in its slot and then places it with one move.
-    EntityDataList entityDataList;
-    ArchetypeMap archetypeMap;
 
 private:
     friend class WorldRef;
+    friend class EntityCommandBuffer;
+    friend class Filter;
+    /// Tests look inside through this.
+    friend struct WorldInternals;
 
     struct ResetInProgress
     {
@@ -160,6 +166,13 @@ private:
     void* FindInjection(const std::type_info& type) const;
     [[noreturn]] static void ThrowMissingComponent(EntityId entity, int componentId);
 
+    /// Moves a live entity at once, whatever the lock. Components in both sets keep their values, dropped ones are
+    /// reset, and the caller writes the new ones.
+    void ChangeArchetype(EntityId entityId, Archetype& newArchetype);
+    Query& GetQuery(const ComponentMask& componentMaskRef);
+
+    EntityDataList entityDataList;
+    ArchetypeMap archetypeMap;
     std::vector<std::unique_ptr<Query>> queries;
     EntityCommandBuffer entityCommandBuffer;
     std::unordered_map<ComponentMask, Query*> queryMap;

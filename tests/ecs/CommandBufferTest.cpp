@@ -71,8 +71,8 @@ TEST_F(Playback, MakesOnlyTheFinalArchetype)
         entity.AddComponent<NumberComp>();
         entity.AddComponent<MarkComp>();
     });
-    ASSERT_EQ(world.archetypeMap.archetypes.size(), 1u);
-    EXPECT_EQ(world.archetypeMap.archetypes[0]->ToString(), "NumberComp,MarkComp,");
+    ASSERT_EQ(WorldInternals::Archetypes(world).archetypes.size(), 1u);
+    EXPECT_EQ(WorldInternals::Archetypes(world).archetypes[0]->ToString(), "NumberComp,MarkComp,");
 }
 
 TEST_F(Playback, AFailingHookDropsTheRestOfTheBatch)

@@ -38,6 +38,13 @@ struct HookedComp : IComponent
     int value = 0;
 };
 
+/// What tests look at inside a world.
+struct WorldInternals
+{
+    static Query& GetQuery(World& world, const ComponentMask& mask) { return world.GetQuery(mask); }
+    static const ArchetypeMap& Archetypes(const World& world) { return world.archetypeMap; }
+};
+
 /// A fresh run with one world. The hooks of `HookedComp` note their calls and then do what the test asks for.
 class EcsFixture : public testing::Test
 {

@@ -142,19 +142,19 @@ TEST_F(Registry, SetsWithOneHashGetTheirOwnArchetypesAndQueries)
     EXPECT_NE(low, high);
     EXPECT_EQ(&world.CreateArchetype(SetOf({1})), low);
     EXPECT_EQ(&world.CreateArchetype(SetOf({33})), high);
-    EXPECT_THAT(world.GetQuery({SetOf({1})}).archetypes, ElementsAre(low));
-    EXPECT_THAT(world.GetQuery({SetOf({33})}).archetypes, ElementsAre(high));
+    EXPECT_THAT(WorldInternals::GetQuery(world, {SetOf({1})}).archetypes, ElementsAre(low));
+    EXPECT_THAT(WorldInternals::GetQuery(world, {SetOf({33})}).archetypes, ElementsAre(high));
 }
 
 TEST_F(Registry, ArchetypesAndQueriesNameTheirTypes)
 {
     const Entity entity = Make(1, MarkComp(), ListComp());
-    EXPECT_EQ(world.entityDataList[entity.id.idx].archetype->ToString(), "NumberComp,ListComp,MarkComp,");
+    EXPECT_EQ(world.GetEntityData(entity.id).archetype->ToString(), "NumberComp,ListComp,MarkComp,");
 
     ComponentMask mask;
-    EXPECT_EQ(world.GetQuery(mask).ToString(), "Comp() - Exclude()");
+    EXPECT_EQ(WorldInternals::GetQuery(world, mask).ToString(), "Comp() - Exclude()");
     world.Q(0, &mask).Include<ListComp, NumberComp>().Exclude<MarkComp>();
-    EXPECT_EQ(world.GetQuery(mask).ToString(), "Comp(NumberComp,ListComp,) - Exclude(MarkComp,)");
+    EXPECT_EQ(WorldInternals::GetQuery(world, mask).ToString(), "Comp(NumberComp,ListComp,) - Exclude(MarkComp,)");
 }
 
 TEST_F(Registry, TagsAreNumberedInOrderOfFirstUse)

@@ -76,10 +76,11 @@ TEST_F(Entities, AFreshEntityCanBePlacedByHandInsideALoop)
     Make(1);
     world.Q().For([&](Entity) {
         const Entity placed = world.CreateEntity();
-        EntityData& slot = world.entityDataList[placed.id.idx];
-        slot.componentBitSet.SetBit(ComponentInfo<NumberComp>::Id());
-        slot.componentBitSet.SetBit(ComponentInfo<MarkComp>::Id());
-        world.ChangeArchetype(placed.id, world.CreateArchetype(slot.componentBitSet));
+        BitSet set;
+        set.SetBit(ComponentInfo<NumberComp>::Id());
+        set.SetBit(ComponentInfo<MarkComp>::Id());
+        world.MoveToArchetype(placed.id, set);
+        const EntityData& slot = world.GetEntityData(placed.id);
         slot.archetype->GetComponentPool<NumberComp>()->SetNewComponent(slot.archetypeIdx, {.value = 2});
         EXPECT_EQ(placed.GetComponent<NumberComp>().value, 2);
     });
