@@ -3,7 +3,7 @@
 #include "analytics/Event.h"
 #include "engine/device/HttpClient.h"
 
-#include <concurrentqueue/blockingconcurrentqueue.h>
+#include <blockingconcurrentqueue.h>
 
 #include <atomic>
 #include <functional>
