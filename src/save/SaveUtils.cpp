@@ -1,6 +1,7 @@
 #include "save/SaveUtils.h"
 
 #include "base/Log.h"
+#include "base/StableSort.h"
 #include "engine/device/Application.h"
 #include "engine/device/Files.h"
 #include "engine/scene/Object.h"
@@ -37,7 +38,7 @@ try
     std::error_code ignored;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder))
         files.push_back({entry.path(), entry.last_write_time(ignored)});
-    std::ranges::stable_sort(files, std::greater(), &ListedFile::writeTime);
+    StableSort(files, std::greater(), &ListedFile::writeTime);
     return files;
 }
 catch (const fs::filesystem_error& failure)
@@ -96,7 +97,10 @@ class SaveUtils::AutoSaveMono : public Kelvo::Behaviour
 
 SaveUtils::Record SaveUtils::RawLoad(const std::type_info& type, Record (*create)())
 {
-    const auto cached = std::ranges::find_if(cache, [&](const Record& each) { return typeid(*each) == type; });
+    const auto cached = std::ranges::find_if(cache, [&](const Record& each) {
+        const auto& object = *each;
+        return typeid(object) == type;
+    });
     if (cached != cache.end())
         return *cached;
 

@@ -1,8 +1,12 @@
 #include "base/Errors.h"
 #include "base/Event.h"
+#include "base/StableSort.h"
 #include "base/Steps.h"
 
 #include <gmock/gmock.h>
+
+#include <random>
+#include <tuple>
 
 namespace Zorva {
 namespace {
@@ -51,6 +55,37 @@ TEST(Steps, HandsOutNestedStepsAndEndsOnAFailure)
     EXPECT_TRUE(outer.Advance());
     EXPECT_EQ(outer.Nested(), nullptr);
     EXPECT_FALSE(outer.Advance());
+}
+
+struct Tagged
+{
+    int key;
+    int place;
+    bool operator==(const Tagged&) const = default;
+};
+
+TEST(StableSort, OrdersByTheKeyAndKeepsEqualKeysInTheirOrder)
+{
+    std::mt19937 random(7);
+    for (int size : {0, 1, 2, 5, 40, 300})
+        for (bool descending : {false, true})
+        {
+            std::vector<Tagged> items;
+            for (int place = 0; place < size; ++place)
+                items.push_back({static_cast<int>(random() % 6), place});
+
+            std::vector<Tagged> sorted = items;
+            if (descending)
+                StableSort(sorted, std::greater(), &Tagged::key);
+            else
+                StableSort(sorted, {}, &Tagged::key);
+            // Equal keys stay in their first order when the first place breaks ties.
+            std::ranges::sort(items, [&](const Tagged& a, const Tagged& b) {
+                return descending ? std::tie(b.key, a.place) < std::tie(a.key, b.place)
+                                  : std::tie(a.key, a.place) < std::tie(b.key, b.place);
+            });
+            EXPECT_EQ(sorted, items) << size << " items" << (descending ? ", descending" : "");
+        }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/animation/AnimationClip.h"
 
+#include "base/StableSort.h"
 #include "engine/content/Reading.h"
 
 namespace Kelvo {
@@ -72,7 +73,7 @@ void ReadContent(const Field& field, AnimationEvent& event)
 
 void AnimationClip::OnContentLoaded()
 {
-    std::ranges::stable_sort(events, {}, &AnimationEvent::seconds);
+    Zorva::StableSort(events, {}, &AnimationEvent::seconds);
     float end = events.empty() ? 0 : events.back().seconds;
     for (const AnimationTrack& track : tracks)
         end = std::max(end, track.curve.End());

@@ -1,5 +1,6 @@
 #include "engine/physics2d/Simulation2D.h"
 
+#include "base/StableSort.h"
 #include "engine/scene/Time.h"
 
 namespace Kelvo {
@@ -116,7 +117,7 @@ void Simulation2D::Show(float lag)
 {
     const auto depth = [](const Body2D* body) { return DepthOf(body->GetTransform()); };
     if (!std::ranges::is_sorted(bodies, {}, depth))
-        std::ranges::stable_sort(bodies, {}, depth);
+        Zorva::StableSort(bodies, {}, depth);
     for (Body2D* body : bodies)
         TakeWrites(*body);
     for (Body2D* body : bodies)
