@@ -16,6 +16,16 @@ namespace Zorva {
 template <class T>
 concept Described = boost::describe::has_describe_members<std::remove_cv_t<T>>::value;
 
+/// How many fields ForEachFieldOf visits.
+template <class T>
+inline constexpr std::size_t FieldCount = [] {
+    if constexpr (Described<T>)
+        return boost::mp11::mp_size<boost::describe::describe_members<
+            std::remove_cv_t<T>, boost::describe::mod_any_access | boost::describe::mod_inherited>>::value;
+    else
+        return std::size_t{0};
+}();
+
 /// Calls `visit(descriptor)` for each described field of T, inherited ones first. A descriptor has a `name` and a
 /// member `pointer`. A type without a description has no fields.
 template <class T, class Visit>

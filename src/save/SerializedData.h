@@ -67,7 +67,9 @@ public:
     std::vector<SavedField> OwnFields() final
     {
         static_assert(Described<T>, "A record without a description would be saved empty");
+        // Reserved, or g++ 14 sees the growing vector write past its end.
         std::vector<SavedField> fields;
+        fields.reserve(FieldCount<T>);
         ForEachField(static_cast<T&>(*this),
                      [&](std::string_view name, auto& field) { fields.push_back({name, &field}); });
         return fields;

@@ -76,7 +76,8 @@ TEST_P(ShippedEnemy, ItsRagdollLooksLikeItAndFallsToTheGround)
 TEST(WaveWalker, NeitherBrakesNorObstructs)
 {
     const Testing::TestRun run(App::RegisterPackages);
-    const NavAgent& agent = Content::LoadTemplate("templates/enemies/WaveWalker").Root().Require<NavAgent>();
+    const Template walker = Content::LoadTemplate("templates/enemies/WaveWalker");
+    const NavAgent& agent = walker.Root().Require<NavAgent>();
     EXPECT_FALSE(agent.brakes || agent.solid);
 }
 

@@ -12,11 +12,11 @@ TEST_F(Overlay, TheScalerKeepsTheSideThatFitsAndGrowsTheOther)
 {
     run.Start();
     Rect area;
-    const IMGUIScaler& scaler = IMGUIScaler::Create("Sizes", 450, 720, [&](int width, int height) {
+    const Ref<IMGUIScaler> scaler = IMGUIScaler::Create("Sizes", 450, 720, [&](int width, int height) {
         area = DebugOverlay::FreeArea();
         return Int2(width, height) != Int2(450, 720);
     });
-    EXPECT_EQ(scaler.Owner().Name(), "OnGUIHelper - Sizes");
+    EXPECT_EQ(scaler->Owner().Name(), "OnGUIHelper - Sizes");
 
     const std::tuple<Int2, float, Vec2> cases[] = {
         {{900, 720}, 1, {900, 720}}, {{450, 1440}, 1, {450, 1440}}, {{225, 360}, 0.5f, {450, 720}}};
@@ -24,7 +24,7 @@ TEST_F(Overlay, TheScalerKeepsTheSideThatFitsAndGrowsTheOther)
     {
         Screen::Current().Resize(screen);
         run.Step();
-        EXPECT_EQ(scaler.scale(), scale);
+        EXPECT_EQ(scaler->scale(), scale);
         EXPECT_EQ(area, (Rect{{}, size}));
     }
 }
@@ -51,12 +51,12 @@ TEST_F(Overlay, AScalerWithoutACallbackFailsAlone)
 {
     run.Start();
     IMGUIScaler::Create("Empty", 100, 100, {});
-    const IMGUIScaler& next = IMGUIScaler::Create("Next", 50, 50, [](int, int) {
+    const Ref<IMGUIScaler> next = IMGUIScaler::Create("Next", 50, 50, [](int, int) {
         EXPECT_EQ(DebugOverlay::Matrix()[0].x, 4);
         return false;
     });
     run.Step();
-    EXPECT_EQ(next.scale(), 4);
+    EXPECT_EQ(next->scale(), 4);
     EXPECT_THAT(run.log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("callback")));
 }
 
