@@ -39,28 +39,36 @@ first_fit() {
     return 1
 }
 
+# Prints the needs under the named sections that nothing installed meets.
+missing_needs() {
+    local need
+    while IFS= read -r need; do
+        first_fit installed_version "$need" >/dev/null || echo "$need"
+    done < <(listed_needs "$@")
+}
+
+joined() {
+    printf '%s, ' "$@" | sed 's/, $//'
+}
+
 # Installs whatever is missing from the named sections of the package list, choosing among a need's names.
 install_packages() {
-    local need package missing=() packages=() unknown=() sudo=()
+    local need package missing packages=() unknown=() sudo=()
     if ! is_debian_like; then
-        echo "This system has no apt. The build needs your system's equivalents of these Debian packages:"
+        echo "This is not a Debian-based system. The build needs your system's equivalents of these Debian packages:"
         listed_needs "$@" | sed 's/^/    /'
         return 0
     fi
-
-    while IFS= read -r need; do
-        first_fit installed_version "$need" >/dev/null || missing+=("$need")
-    done < <(listed_needs "$@")
+    mapfile -t missing < <(missing_needs "$@")
     [ ${#missing[@]} -gt 0 ] || return 0
 
-    echo "Installing what is missing: $(printf '%s, ' "${missing[@]}" | sed 's/, $//')"
+    echo "Installing what is missing: $(joined "${missing[@]}")"
     [ "$(id -u)" = 0 ] || sudo=(sudo)
     "${sudo[@]}" apt-get update -qq
     for need in "${missing[@]}"; do
         if package=$(first_fit candidate_version "$need"); then packages+=("$package"); else unknown+=("$need"); fi
     done
-    [ ${#unknown[@]} -eq 0 ] ||
-        echo "apt has nothing new enough for: $(printf '%s, ' "${unknown[@]}" | sed 's/, $//'). Install an equivalent."
+    [ ${#unknown[@]} -eq 0 ] || echo "apt has nothing new enough for: $(joined "${unknown[@]}"). Install an equivalent."
     [ ${#packages[@]} -gt 0 ] || return 0
     echo "Installing the packages: ${packages[*]}"
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${packages[@]}"
