@@ -39,10 +39,14 @@ void AttachShader(GLuint program, GLenum stage, std::string_view source)
 
 } // namespace
 
-Program::Program(std::string_view vertexSource, std::string_view fragmentSource)
+Program::Program(std::string_view vertexSource, std::string_view fragmentSource,
+                 std::initializer_list<const char*> captured)
 {
     AttachShader(program, GL_VERTEX_SHADER, vertexSource);
     AttachShader(program, GL_FRAGMENT_SHADER, fragmentSource);
+    if (captured.size() > 0)
+        glTransformFeedbackVaryings(program, static_cast<GLsizei>(captured.size()), captured.begin(),
+                                    GL_INTERLEAVED_ATTRIBS);
     glLinkProgram(program);
     RequireSuccess<glGetProgramiv, glGetProgramInfoLog>(program, GL_LINK_STATUS);
 }

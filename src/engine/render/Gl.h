@@ -4,6 +4,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <initializer_list>
 #include <string_view>
 #include <utility>
 
@@ -42,7 +43,9 @@ class Program
 {
 public:
     /// The sources leave out the version and the precisions. An `InvalidOperationError` carries the driver's log.
-    Program(std::string_view vertexSource, std::string_view fragmentSource);
+    /// What the vertex shader puts out under the names in `captured` can be written, interleaved, into a buffer.
+    Program(std::string_view vertexSource, std::string_view fragmentSource,
+            std::initializer_list<const char*> captured = {});
 
     void Use() const { glUseProgram(program); }
 

@@ -10,7 +10,20 @@ constexpr std::size_t MostTrianglesInChunk = 64;
 /// So few unseen triangles are not worth another draw call.
 constexpr std::size_t LongestBridgedGap = 64;
 
+constexpr std::size_t LightOfCorner = 2 * sizeof(Vec4);
+
 } // namespace
+
+MergedScenery::MergedScenery()
+{
+    BindLit();
+    glBindBuffer(GL_ARRAY_BUFFER, buffer.Vertices());
+    Gl::SetAttribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+    Gl::SetAttribute(1, 4, GL_BYTE, sizeof(Vertex), offsetof(Vertex, normal));
+    glBindBuffer(GL_ARRAY_BUFFER, light);
+    Gl::SetAttribute(2, 4, GL_FLOAT, LightOfCorner, 0);
+    Gl::SetAttribute(3, 4, GL_FLOAT, LightOfCorner, sizeof(Vec4));
+}
 
 void MergedScenery::Rebuild(std::span<const Scenery* const> sources)
 {
@@ -28,6 +41,8 @@ void MergedScenery::Rebuild(std::span<const Scenery* const> sources)
         all.insert(all.end(), triangles.begin(), triangles.end());
     }
     buffer.Fill(all, GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, light);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(all.size() * 3 * LightOfCorner), nullptr, GL_STATIC_COPY);
     visible.reserve(chunks.size());
 }
 

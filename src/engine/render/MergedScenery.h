@@ -18,9 +18,15 @@ public:
         SceneryDraft::Kind kind;
     };
 
+    MergedScenery();
+
     void Rebuild(std::span<const Scenery* const> sources);
 
     const TriangleBuffer& Buffer() const { return buffer; }
+    /// Two vec4 for each corner of `Buffer`, as `Shaders::sceneryLight` puts them out.
+    const Gl::Buffer& Light() const { return light; }
+    /// Makes the positions and normals of `Buffer`, with their `Light`, what is drawn next.
+    void BindLit() const { glBindVertexArray(litLayout); }
 
     /// It holds until the next call.
     const std::vector<Run>& Within(const Frustum& frustum);
@@ -35,6 +41,8 @@ private:
     void Split(std::span<Triangle> triangles, std::size_t first, SceneryDraft::Kind kind);
 
     TriangleBuffer buffer;
+    Gl::Buffer light;
+    Gl::VertexArray litLayout;
     std::vector<Chunk> chunks;
     std::vector<Run> visible;
 };

@@ -37,11 +37,12 @@ layout(std140) uniform Frame
 };
 )";
 
-const std::string Vertices = Frame + R"(
+const std::string Corners = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec4 normalAndGlow;
-layout(location = 2) in vec4 color;
+)";
 
+const std::string Surroundings = R"(
 // The sky is brighter on the sun's side, which tells the faces in the shade apart.
 vec3 Ambient(vec3 normal)
 {
@@ -61,6 +62,14 @@ vec3 ShadowPoint(vec3 point, vec3 normal)
 }
 )";
 
+const std::string Vertices = Frame + Corners + "layout(location = 2) in vec4 color;\n" + Surroundings;
+
+/// Scenery with the light that `SceneryLightVertex` worked out for it.
+const std::string LitVertices = Frame + Corners + R"(
+layout(location = 2) in vec4 shade;
+layout(location = 3) in vec4 sunAndShadow;
+)" + Surroundings;
+
 const std::string Instances = R"(
 layout(location = 3) in mat3x4 rows;
 layout(location = 6) in vec4 tint;
@@ -75,13 +84,22 @@ struct Lit
     vec3 shadowPoint;
 };
 
+Lit Light(vec3 point, vec3 normal, vec4 surface, float glow)
+{
+    return Lit(vec4(surface.rgb * mix(Ambient(normal), vec3(1.0), glow), surface.a),
+               surface.rgb * sunLight * (max(dot(normal, toSun), 0.0) * (1.0 - glow)), ShadowPoint(point, normal));
+}
+
+Lit Fogged(Lit lit, vec3 point)
+{
+    float fog = Fog(point);
+    return Lit(vec4(mix(lit.inShade.rgb, fogColor, fog), lit.inShade.a), lit.fromSun * (1.0 - fog), lit.shadowPoint);
+}
+
 Lit Place(vec3 point, vec3 normal, vec4 surface, float glow)
 {
     gl_Position = viewProjection * vec4(point, 1.0);
-    float fog = Fog(point);
-    return Lit(vec4(mix(surface.rgb * mix(Ambient(normal), vec3(1.0), glow), fogColor, fog), surface.a),
-               surface.rgb * sunLight * (max(dot(normal, toSun), 0.0) * (1.0 - glow) * (1.0 - fog)),
-               ShadowPoint(point, normal));
+    return Fogged(Light(point, normal, surface, glow), point);
 }
 )";
 
@@ -94,13 +112,28 @@ vec4 Shade(vec4 inShade, vec3 fromSun, vec3 shadowPoint)
 }
 )";
 
-const std::string SceneryVertex = Vertices + Lighting + Shading + R"(
+// The light on scenery changes only with the sky or the shadows, so all of it but the fog is worked out beforehand.
+// Looking shadows up at each corner is the dearest part of a frame on a software renderer.
+const std::string SceneryLightVertex = Vertices + Lighting + Shading + R"(
+out vec4 shade;
+out vec4 sunAndShadow;
+
+void main()
+{
+    Lit lit = Light(position, normalAndGlow.xyz, color, normalAndGlow.w);
+    shade = lit.inShade;
+    sunAndShadow = vec4(lit.fromSun, textureLod(shadowMap, lit.shadowPoint, 0.0));
+    gl_Position = vec4(0.0);
+})";
+
+const std::string SceneryVertex = LitVertices + Lighting + R"(
 out vec4 shown;
 
 void main()
 {
-    Lit lit = Place(position, normalAndGlow.xyz, color, normalAndGlow.w);
-    shown = Shade(lit.inShade, lit.fromSun, lit.shadowPoint);
+    gl_Position = viewProjection * vec4(position, 1.0);
+    Lit lit = Fogged(Lit(shade, sunAndShadow.rgb, vec3(0.0)), position);
+    shown = vec4(lit.inShade.rgb + lit.fromSun * sunAndShadow.a, lit.inShade.a);
 })";
 
 const std::string ModelVertex = Vertices + Instances + Lighting + Shading + R"(
@@ -116,13 +149,14 @@ void main()
 
 constexpr std::string_view PlainFragment = "in vec4 shown; out vec4 pixel; void main() { pixel = shown; }";
 
-const std::string SharpSceneryVertex = Vertices + Lighting + R"(
+const std::string SharpSceneryVertex = LitVertices + Lighting + R"(
 out vec4 inShade;
 out vec3 fromSun, shadowPoint;
 
 void main()
 {
-    Lit lit = Place(position, normalAndGlow.xyz, color, normalAndGlow.w);
+    gl_Position = viewProjection * vec4(position, 1.0);
+    Lit lit = Fogged(Lit(shade, sunAndShadow.rgb, ShadowPoint(position, normalAndGlow.xyz)), position);
     inShade = lit.inShade;
     fromSun = lit.fromSun;
     shadowPoint = lit.shadowPoint;
@@ -206,7 +240,8 @@ const std::string CasterVertex = Vertices + "void main() { gl_Position = worldTo
 } // namespace
 
 Shaders::Shaders()
-    : scenery(SceneryVertex, PlainFragment),
+    : sceneryLight(SceneryLightVertex, "void main() {}", {"shade", "sunAndShadow"}),
+      scenery(SceneryVertex, PlainFragment),
       sharpScenery(SharpSceneryVertex, SharpSceneryFragment),
       models(ModelVertex, PlainFragment),
       flatShadows(FlatShadowVertex, FlatShadowFragment),

@@ -15,6 +15,10 @@ public:
     /// Tells all of them about this frame.
     void Prepare(const Viewpoint& view, const Atmosphere& air, const ShadowMap& shadows) const;
 
+    /// Puts out the light on each corner of scenery, but its fog, as two vec4: the shade and the sun, with how
+    /// much of the sun it gets in `w`.
+    Gl::Program sceneryLight;
+    /// Needs that light.
     Gl::Program scenery;
     /// Looks the shadow up for each pixel.
     Gl::Program sharpScenery;

@@ -24,6 +24,7 @@ public:
 
     void Fill(std::span<const Triangle> triangles, GLenum usage);
     std::size_t Size() const { return size; }
+    const Gl::Buffer& Vertices() const { return vertices; }
 
     /// Makes it what is drawn next, as it is.
     void Bind() const { glBindVertexArray(layout); }

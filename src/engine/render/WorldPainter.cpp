@@ -69,6 +69,7 @@ void WorldPainter::PaintWorld(const Viewpoint& view, std::span<Drawable* const> 
     glDepthFunc(GL_LEQUAL);
     if (std::exchange(shadowMapIsStale, false))
         PaintShadowMap();
+    LightScenery(air);
 
     target.Begin(Screen::Size(), Quality::Current().multisampling);
     PaintScenery(view);
@@ -99,6 +100,7 @@ void WorldPainter::Gather(const Viewpoint& view, const Atmosphere& air, std::spa
 
 void WorldPainter::PaintShadowMap()
 {
+    sceneryLightIsStale = true;
     shadowMap.Begin();
     const Enabled rim(GL_SCISSOR_TEST);
     const Enabled bias(GL_POLYGON_OFFSET_FILL);
@@ -110,11 +112,32 @@ void WorldPainter::PaintShadowMap()
             PaintTriangles(run.first, run.count);
 }
 
+void WorldPainter::LightScenery(const Atmosphere& air)
+{
+    const SceneryLighting wanted{air.sunRotation, air.sunLight, air.skyLight, air.groundLight};
+    if (!std::exchange(sceneryLightIsStale, false) && wanted == sceneryLighting)
+        return;
+    sceneryLighting = wanted;
+    if (scenery.Buffer().Size() == 0)
+        return;
+
+    // Nothing may be drawn into the shadow map while it is read.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    const Enabled onlyCorners(GL_RASTERIZER_DISCARD);
+    shaders.sceneryLight.Use();
+    scenery.Buffer().Bind();
+    glBindBufferBase(GL_TRANSFORM_FEEDBACK_BUFFER, 0, scenery.Light());
+    glBeginTransformFeedback(GL_POINTS);
+    glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(scenery.Buffer().Size() * 3));
+    glEndTransformFeedback();
+    glBindBufferBase(GL_TRANSFORM_FEEDBACK_BUFFER, 0, 0);
+}
+
 void WorldPainter::PaintScenery(const Viewpoint& view)
 {
     const Enabled culling(GL_CULL_FACE);
     glFrontFace(GL_CW);
-    scenery.Buffer().Bind();
+    scenery.BindLit();
     for (const MergedScenery::Run& run : scenery.Within(view.frustum))
     {
         (run.kind.showsSharpShadows ? shaders.sharpScenery : shaders.scenery).Use();

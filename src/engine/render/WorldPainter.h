@@ -23,6 +23,7 @@ private:
     void Gather(const Viewpoint& view, const Atmosphere& air, std::span<Drawable* const> drawables);
 
     void PaintShadowMap();
+    void LightScenery(const Atmosphere& air);
     void PaintScenery(const Viewpoint& view);
     void PaintSky();
     void PaintFlatShadows();
@@ -35,6 +36,15 @@ private:
     ShadowMap shadowMap;
     bool shadowMapIsStale = true;
     MergedScenery scenery;
+    /// What the light on scenery was worked out for.
+    struct SceneryLighting
+    {
+        bool operator==(const SceneryLighting&) const = default;
+
+        Quat sunRotation;
+        Color sunLight, skyLight, groundLight;
+    } sceneryLighting;
+    bool sceneryLightIsStale = true;
     /// A level has just been loaded, so a slow frame goes unnoticed.
     bool sceneryIsNew = false;
     DrawList list;

@@ -4,7 +4,9 @@
 #include "engine/render/Model.h"
 #include "engine/render/Quality.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sky.h"
 #include "engine/render/Trail.h"
+#include "engine/scene/Stage.h"
 #include "support/AllocationCounter.h"
 #include "support/Matchers.h"
 #include "support/TestRun.h"
@@ -123,6 +125,19 @@ TEST_F(Drawing, SceneryAndItsShadowsLeaveWithTheirSceneAndGroundDoesNotShadeItse
     Shoot();
     EXPECT_EQ(CountPixelsBesides(Sunlit, Sunlit), 0);
     EXPECT_TRUE(mesh.expired());
+}
+
+TEST_F(Drawing, SceneryTakesANewLightOfTheSkyInTheNextFrame)
+{
+    Shoot();
+    Atmosphere& air = Zorva::Require(Stage::FindFirst<Sky>(), "The sky").atmosphere;
+    air.skyLight = {0, 0, 0};
+    Shoot();
+    EXPECT_THAT(At({0, 0, 0}), Is(Sunlit - Shaded));
+
+    air.sunLight = {0, 0, 0};
+    Shoot();
+    EXPECT_THAT(At({0, 0, 0}), Is(Vec3(0)));
 }
 
 TEST_F(Drawing, MaterialsTintBlendAndShowThroughWhatIsInFront)
