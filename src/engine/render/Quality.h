@@ -17,8 +17,11 @@ struct RenderSettings
     int multisampling = 4;
     /// Texels along each side of the scenery's shadow map.
     int shadowMapSize = 2048;
+    /// Blurs the edges that it finds along them once the world is drawn. Without multisampling that is much cheaper
+    /// on a software renderer, which draws each sample in full, and nearly as smooth.
+    bool smoothEdges = false;
 };
-BOOST_DESCRIBE_STRUCT(RenderSettings, (), (multisampling, shadowMapSize))
+BOOST_DESCRIBE_STRUCT(RenderSettings, (), (multisampling, shadowMapSize, smoothEdges))
 
 /// The content of "settings/Quality".
 struct QualitySettings

@@ -235,6 +235,58 @@ void main()
     pixel = vec4(mix(low, highColor.rgb, smoothstep(0.25, 1.0, height)), 1.0);
 })";
 
+constexpr std::string_view OverWindowVertex = R"(
+void main()
+{
+    gl_Position = vec4(gl_VertexID == 2 ? 3.0 : -1.0, gl_VertexID == 1 ? 3.0 : -1.0, 0.0, 1.0);
+})";
+
+// Where the brightness jumps, reads a few more pixels along the edge, which runs across the steepest change, and
+// blends them in. A blend that strays out of the neighbours' range overshot a corner, and the shorter one is used.
+constexpr std::string_view SmoothEdgesFragment = R"(
+uniform sampler2D picture;
+out vec4 pixel;
+
+vec3 At(vec2 offset)
+{
+    ivec2 place = clamp(ivec2(gl_FragCoord.xy + offset), ivec2(0), textureSize(picture, 0) - 1);
+    return texelFetch(picture, place, 0).rgb;
+}
+
+vec3 Between(vec2 place)
+{
+    return textureLod(picture, place / vec2(textureSize(picture, 0)), 0.0).rgb;
+}
+
+float Brightness(vec3 color)
+{
+    return dot(color, vec3(0.3, 0.59, 0.11));
+}
+
+void main()
+{
+    vec3 middle = At(vec2(0.0));
+    float m = Brightness(middle);
+    float nw = Brightness(At(vec2(-1.0, 1.0))), ne = Brightness(At(vec2(1.0)));
+    float sw = Brightness(At(vec2(-1.0))), se = Brightness(At(vec2(1.0, -1.0)));
+    float lowest = min(m, min(min(nw, ne), min(sw, se)));
+    float highest = max(m, max(max(nw, ne), max(sw, se)));
+    if (highest - lowest < max(0.05, highest * 0.12))
+    {
+        pixel = vec4(middle, 1.0);
+        return;
+    }
+
+    vec2 along = vec2((sw + se) - (nw + ne), (nw + sw) - (ne + se));
+    float damping = max((nw + ne + sw + se) / 32.0, 1.0 / 128.0);
+    along = clamp(along / (min(abs(along.x), abs(along.y)) + damping), -4.0, 4.0);
+    vec2 place = gl_FragCoord.xy;
+    vec3 near = (Between(place - along / 6.0) + Between(place + along / 6.0)) / 2.0;
+    vec3 far = near / 2.0 + (Between(place - along / 2.0) + Between(place + along / 2.0)) / 4.0;
+    float reach = Brightness(far);
+    pixel = vec4(reach < lowest || reach > highest ? near : far, 1.0);
+})";
+
 const std::string CasterVertex = Vertices + "void main() { gl_Position = worldToSun * vec4(position, 1.0); }";
 
 } // namespace
@@ -247,7 +299,8 @@ Shaders::Shaders()
       flatShadows(FlatShadowVertex, FlatShadowFragment),
       ribbons(RibbonVertex, PlainFragment),
       sky(SkyVertex, SkyFragment),
-      shadowCasters(CasterVertex, "void main() {}")
+      shadowCasters(CasterVertex, "void main() {}"),
+      smoothEdges(OverWindowVertex, SmoothEdgesFragment)
 {
 }
 

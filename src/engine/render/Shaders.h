@@ -29,6 +29,8 @@ public:
     /// One triangle without a buffer, behind everything.
     Gl::Program sky;
     Gl::Program shadowCasters;
+    /// Draws the picture of the world into the window, with its edges blurred along their length.
+    Gl::Program smoothEdges;
 
 private:
     Gl::Buffer frame;

@@ -11,10 +11,10 @@ constexpr float CasterReach = 50;
 /// Keeps a shadow map's rim clear, so that whatever lies beyond it is in the sun.
 constexpr int Rim = 1;
 
-int DeviceLimit(GLenum limit)
+int DeviceValue(GLenum what)
 {
     GLint value = 0;
-    glGetIntegerv(limit, &value);
+    glGetIntegerv(what, &value);
     return value;
 }
 
@@ -36,7 +36,7 @@ void Copy(GLuint from, GLuint to, Int2 size)
 
 void WorldTarget::Begin(Int2 wantedSize, int wantedSamples)
 {
-    wantedSamples = std::min(wantedSamples, DeviceLimit(GL_MAX_SAMPLES));
+    wantedSamples = std::min(wantedSamples, DeviceValue(GL_MAX_SAMPLES));
     if (wantedSize != size || wantedSamples != samples)
     {
         size = wantedSize;
@@ -50,11 +50,22 @@ void WorldTarget::Begin(Int2 wantedSize, int wantedSamples)
 
 void WorldTarget::Allocate()
 {
+    // The shadow map may already be bound for this frame.
+    const GLint bound = DeviceValue(GL_TEXTURE_BINDING_2D);
+    glBindTexture(GL_TEXTURE_2D, picture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+
+    glBindFramebuffer(GL_FRAMEBUFFER, samples > 1 ? resolved : drawn);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture, 0);
     glBindFramebuffer(GL_FRAMEBUFFER, drawn);
-    Attach(color, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
+    if (samples > 1)
+        Attach(color, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
     Attach(depthAndStencil, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, size, samples);
-    glBindFramebuffer(GL_FRAMEBUFFER, resolved);
-    Attach(resolvedColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, 1);
 }
 
 void WorldTarget::CopyToWindow() const
@@ -65,13 +76,26 @@ void WorldTarget::CopyToWindow() const
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+void WorldTarget::DrawToWindow(const Gl::Program& program) const
+{
+    if (samples > 1)
+        Copy(drawn, resolved, size);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, size.x, size.y);
+    program.Use();
+    glBindVertexArray(noVertices);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, picture);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
 bool ShadowMap::Fit(const Atmosphere& air, int wantedSize)
 {
     const glm::mat3 toSun = glm::mat3_cast(glm::conjugate(air.sunRotation));
     const Vec3 half = glm::mat3(glm::abs(toSun[0]), glm::abs(toSun[1]), glm::abs(toSun[2])) * air.shadowSize / 2.0f;
     const Mat4 wantedMatrix = glm::ortho(-half.x, half.x, -half.y, half.y, -half.z - CasterReach, half.z) *
                               glm::translate(Mat4(toSun), -air.shadowCenter);
-    wantedSize = std::clamp(wantedSize, 2 * Rim, DeviceLimit(GL_MAX_TEXTURE_SIZE));
+    wantedSize = std::clamp(wantedSize, 2 * Rim, DeviceValue(GL_MAX_TEXTURE_SIZE));
     if (wantedMatrix == matrix && wantedSize == size)
         return false;
 

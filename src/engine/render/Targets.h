@@ -13,6 +13,9 @@ public:
     void Begin(Int2 wantedSize, int wantedSamples);
     /// Leaves the window's framebuffer bound.
     void CopyToWindow() const;
+    /// The same through `program`, which draws one triangle over the window and reads the picture from texture
+    /// unit 0. It leaves its program, vertex array and that unit's texture bound.
+    void DrawToWindow(const Gl::Program& program) const;
 
 private:
     void Allocate();
@@ -24,7 +27,9 @@ private:
     Gl::Renderbuffer depthAndStencil;
     /// Samples can only be resolved into the same format, which the window's need not be.
     Gl::Framebuffer resolved;
-    Gl::Renderbuffer resolvedColor;
+    /// What `drawn` shows, once its samples are resolved; `drawn` draws straight into it without multisampling.
+    Gl::Texture picture;
+    Gl::VertexArray noVertices;
 };
 
 /// The scenery's depth as the sun sees it.

@@ -47,7 +47,10 @@ FrameStatistics WorldPainter::Paint(const Camera* camera, std::span<Drawable* co
     {
         const Mat4 viewProjection = camera->Projection() * camera->View();
         PaintWorld({camera->GetTransform().Position(), viewProjection, FrustumOf(viewProjection)}, drawables);
-        target.CopyToWindow();
+        if (Quality::Current().smoothEdges)
+            target.DrawToWindow(shaders.smoothEdges);
+        else
+            target.CopyToWindow();
     }
     else
     {

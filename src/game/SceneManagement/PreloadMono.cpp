@@ -46,11 +46,13 @@ Zorva::Steps LoadFirstLevel()
 
 void PreloadMono::FitQualityTo(std::string_view deviceName)
 {
-    if (!ContainsIgnoringCase(deviceName, "PowerVR"))
+    const bool software = ContainsIgnoringCase(deviceName, "llvmpipe") || ContainsIgnoringCase(deviceName, "softpipe");
+    if (!software && !ContainsIgnoringCase(deviceName, "PowerVR"))
         return;
 
     RenderSettings settings = Quality::Level(0);
     settings.multisampling = 1;
+    settings.smoothEdges = software;
     Quality::SetCurrent(settings);
 }
 

@@ -226,6 +226,12 @@ TEST_F(Drawing, EdgesAreSmoothUnlessTheQualitySaysOtherwiseAndAtAnySize)
     EXPECT_THAT(Pixel({60, 90}), Is(Red));
     EXPECT_THAT(Pixel({60, 150}), Is(Sunlit));
     EXPECT_NE(Quality::DeviceName(), "");
+
+    Quality::SetCurrent({.multisampling = 1, .shadowMapSize = 128, .smoothEdges = true});
+    Shoot();
+    EXPECT_GT(CountPixelsBesides(Sunlit, Red), 30);
+    EXPECT_THAT(Pixel({60, 90}), Is(Red));
+    EXPECT_THAT(Pixel({60, 150}), Is(Sunlit));
 }
 
 TEST_F(Drawing, EqualMeshesShareADrawCallAndThoseOutOfSightCostNothing)

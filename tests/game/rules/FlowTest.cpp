@@ -108,6 +108,23 @@ TEST(Boot, OnlyOneFamilyOfChipsLosesMultisampling)
     EXPECT_EQ(Quality::Current().multisampling, 1);
     EXPECT_EQ(Quality::Current().shadowMapSize, 512);
     EXPECT_EQ(Quality::Level(0).multisampling, 4);
+    EXPECT_FALSE(Quality::Current().smoothEdges);
+}
+
+TEST(Boot, ASoftwareRendererSmoothsEdgesWithoutMultisampling)
+{
+    for (const std::string_view device : {"llvmpipe (LLVM 15.0.6, 256 bits)", "SOFTPIPE", "Mesa Intel(R) UHD 620"})
+    {
+        Testing::TestRun run;
+        run.Write("settings/Quality", R"({"levels": [{"shadowMapSize": 512}, {"shadowMapSize": 1024}],
+            "startLevel": 1})");
+        run.Start();
+        PreloadMono::FitQualityTo(device);
+        const bool software = device != "Mesa Intel(R) UHD 620";
+        EXPECT_EQ(Quality::Current().multisampling, software ? 1 : 4) << device;
+        EXPECT_EQ(Quality::Current().smoothEdges, software) << device;
+        EXPECT_EQ(Quality::Current().shadowMapSize, software ? 512 : 1024) << device;
+    }
 }
 
 TEST_F(Campaign, EachEventCarriesTheNumberOfItsLevelAlsoWhereScenesRepeat)
