@@ -25,11 +25,14 @@ MergedScenery::MergedScenery()
     Gl::SetAttribute(3, 4, GL_FLOAT, LightOfCorner, sizeof(Vec4));
 }
 
-void MergedScenery::Rebuild(std::span<const Scenery* const> sources)
+bool MergedScenery::Rebuild(std::span<const Scenery* const> sources)
 {
     SceneryDraft draft{sources};
     for (const Scenery* source : sources)
         source->Build(draft);
+    if (draft.triangles == built)
+        return false;
+    built = draft.triangles;
 
     Triangles all;
     chunks.clear();
@@ -44,6 +47,7 @@ void MergedScenery::Rebuild(std::span<const Scenery* const> sources)
     glBindBuffer(GL_ARRAY_BUFFER, light);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(all.size() * 3 * LightOfCorner), nullptr, GL_STATIC_COPY);
     visible.reserve(chunks.size());
+    return true;
 }
 
 void MergedScenery::Split(std::span<Triangle> triangles, std::size_t first, SceneryDraft::Kind kind)

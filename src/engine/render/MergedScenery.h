@@ -20,7 +20,9 @@ public:
 
     MergedScenery();
 
-    void Rebuild(std::span<const Scenery* const> sources);
+    /// False, leaving all as it was, if the sources make the very triangles that they made last time, as when a
+    /// level starts again.
+    bool Rebuild(std::span<const Scenery* const> sources);
 
     const TriangleBuffer& Buffer() const { return buffer; }
     /// Two vec4 for each corner of `Buffer`, as `Shaders::sceneryLight` puts them out.
@@ -43,6 +45,7 @@ private:
     TriangleBuffer buffer;
     Gl::Buffer light;
     Gl::VertexArray litLayout;
+    std::map<SceneryDraft::Kind, Triangles> built;
     std::vector<Chunk> chunks;
     std::vector<Run> visible;
 };

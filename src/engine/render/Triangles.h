@@ -15,6 +15,8 @@ struct Vertex
     Vertex() = default;
     Vertex(const Vec3& point, const Color& tint);
 
+    bool operator==(const Vertex&) const = default;
+
     Vec3 position;
     glm::vec<3, std::int8_t> normal;
     /// At 127 the light makes no difference.

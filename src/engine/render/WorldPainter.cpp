@@ -32,7 +32,9 @@ private:
 
 void WorldPainter::SetScenery(std::span<const Scenery* const> sources)
 {
-    scenery.Rebuild(sources);
+    // Merging and the shadows take the most time of a restart.
+    if (!scenery.Rebuild(sources))
+        return;
     sceneryIsNew = true;
     shadowMapIsStale = true;
 }

@@ -127,6 +127,20 @@ TEST_F(Drawing, SceneryAndItsShadowsLeaveWithTheirSceneAndGroundDoesNotShadeItse
     EXPECT_TRUE(mesh.expired());
 }
 
+TEST_F(Drawing, ALevelThatStartsAgainKeepsItsSceneryAndShadowsUntilTheyChange)
+{
+    run.Write("Tower", R"({"children": [{"template": "Yard"},
+        {"position": [0, 6, 0], "components": {"StaticModel": {"mesh": "Cube"}}}]})");
+    for (const std::string_view scene : {"Tower", "Tower", "Yard"})
+    {
+        Scenes::Load(std::string(scene));
+        run.Step();
+        Shoot();
+        EXPECT_THAT(At({6, 0, 0}), Is(scene == "Tower" ? Shaded : Sunlit)) << scene;
+        EXPECT_THAT(At({-6, 0, 0}), Is(Sunlit)) << scene;
+    }
+}
+
 TEST_F(Drawing, SceneryTakesANewLightOfTheSkyInTheNextFrame)
 {
     Shoot();
