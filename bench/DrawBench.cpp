@@ -45,7 +45,9 @@ void Restart(benchmark::State& state, int levelNo, Int2 size)
     run.options.headless = false;
     run.options.windowSize = size;
     run.Boot(levelNo);
-    run.Step(3);
+    // `run.Step` draws nothing. The first frames that are drawn compile the shaders and merge the scenery, once a run.
+    for (int frame = 0; frame < 3; ++frame)
+        run.GetEngine().Step(run.frameSeconds);
 
     using Clock = std::chrono::steady_clock;
     double longest = 0;
