@@ -10,10 +10,16 @@ const BehaviourClass* Registry::FindClass(std::string_view name) const
 
 const BehaviourClass& Registry::ClassOf(const Behaviour& behaviour) const
 {
-    const auto found = classes.find(typeid(behaviour));
-    if (found == classes.end())
+    const BehaviourClass* found = FindClassOf(behaviour);
+    if (!found)
         throw Zorva::InvalidOperationError(Zorva::SimpleName(typeid(behaviour)) + " is not a registered class");
-    return found->second;
+    return *found;
+}
+
+const BehaviourClass* Registry::FindClassOf(const Behaviour& behaviour) const
+{
+    const auto found = classes.find(typeid(behaviour));
+    return found == classes.end() ? nullptr : &found->second;
 }
 
 std::vector<std::string> Registry::ClassNames() const

@@ -2,7 +2,7 @@
 
 #include "base/Event.h"
 #include "engine/EnginePart.h"
-#include "engine/content/Reading.h"
+#include "engine/content/Fingerprint.h"
 
 #include <ranges>
 #include <unordered_map>
@@ -18,6 +18,8 @@ struct BehaviourClass
     std::unique_ptr<Behaviour> (*create)();
     void (*read)(const Field& member, Behaviour& behaviour);
     void (*copy)(const Behaviour& from, Behaviour& to, const Copies& copies);
+    /// `AppendFingerprint` of the authored fields.
+    bool (*fingerprint)(const Behaviour& behaviour, std::string& bytes);
 };
 
 namespace Detail {
@@ -77,12 +79,17 @@ public:
              [](const Field& member, Behaviour& behaviour) { ReadMember(member, static_cast<T&>(behaviour)); },
              [](const Behaviour& from, Behaviour& to, const Copies& copies) {
                  Detail::CopyAuthoredFields(static_cast<const T&>(from), static_cast<T&>(to), copies);
+             },
+             [](const Behaviour& behaviour, std::string& bytes) {
+                 return AppendFingerprint(static_cast<const T&>(behaviour), bytes);
              }});
     }
 
     const BehaviourClass* FindClass(std::string_view name) const;
     /// An `InvalidOperationError` if it is not registered.
     const BehaviourClass& ClassOf(const Behaviour& behaviour) const;
+    /// Null if it is not registered.
+    const BehaviourClass* FindClassOf(const Behaviour& behaviour) const;
     std::vector<std::string> ClassNames() const;
 
     /// Statics outlive an engine, so this is where packages reset theirs.

@@ -1,5 +1,6 @@
 #include "engine/landscape/Road.h"
 
+#include "engine/content/Fingerprint.h"
 #include "engine/math/Noise.h"
 #include "engine/navigation/Spline.h"
 
@@ -79,6 +80,13 @@ void Road::Build(SceneryDraft& draft) const
         }
         behind = ahead;
     }
+}
+
+bool Road::AppendOtherInputs(std::string& bytes) const
+{
+    // Without a spline there is no road, as with a spline without knots.
+    const Spline* spline = Owner().Get<Spline>();
+    return AppendFingerprint(spline ? spline->knots : std::vector<Vec3>{}, bytes);
 }
 
 void Road::OnContentLoaded()

@@ -14,6 +14,7 @@ public:
     std::vector<Vec3> CourseOfSpline() const { return Sample(false); }
 
     void Build(SceneryDraft& draft) const override;
+    bool AppendOtherInputs(std::string& bytes) const override;
 
     float width = 4.6f;
     /// From its middle to its edges.

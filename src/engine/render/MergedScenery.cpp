@@ -1,5 +1,7 @@
 #include "engine/render/MergedScenery.h"
 
+#include "engine/content/Registry.h"
+
 namespace Kelvo {
 namespace {
 
@@ -11,6 +13,21 @@ constexpr std::size_t MostTrianglesInChunk = 64;
 constexpr std::size_t LongestBridgedGap = 64;
 
 constexpr std::size_t LightOfCorner = 2 * sizeof(Vec4);
+
+/// Empty if a source is not registered, or has a field that cannot be put into bytes.
+std::string InputsOf(std::span<const Scenery* const> sources)
+{
+    std::string bytes;
+    for (const Scenery* source : sources)
+    {
+        const BehaviourClass* type = Registry::Current().FindClassOf(*source);
+        AppendBits(type, bytes);
+        AppendBits(source->GetTransform().Matrix(), bytes);
+        if (!type || !type->fingerprint(*source, bytes) || !source->AppendOtherInputs(bytes))
+            return {};
+    }
+    return bytes;
+}
 
 } // namespace
 
@@ -27,6 +44,11 @@ MergedScenery::MergedScenery()
 
 bool MergedScenery::Rebuild(std::span<const Scenery* const> sources)
 {
+    std::string newInputs = InputsOf(sources);
+    if (!newInputs.empty() && newInputs == inputs)
+        return false;
+    inputs = std::move(newInputs);
+
     SceneryDraft draft{sources};
     for (const Scenery* source : sources)
         source->Build(draft);

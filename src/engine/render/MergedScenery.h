@@ -21,7 +21,8 @@ public:
     MergedScenery();
 
     /// False, leaving all as it was, if the sources make the very triangles that they made last time, as when a
-    /// level starts again.
+    /// level starts again. Sources that are authored and placed as last time are not even built again (see
+    /// `Scenery::AppendOtherInputs`).
     bool Rebuild(std::span<const Scenery* const> sources);
 
     const TriangleBuffer& Buffer() const { return buffer; }
@@ -45,6 +46,8 @@ private:
     TriangleBuffer buffer;
     Gl::Buffer light;
     Gl::VertexArray litLayout;
+    /// What the sources were built from; empty if that is not known.
+    std::string inputs;
     std::map<SceneryDraft::Kind, Triangles> built;
     std::vector<Chunk> chunks;
     std::vector<Run> visible;

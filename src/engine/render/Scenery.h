@@ -14,6 +14,10 @@ class Scenery : public Behaviour
 {
 public:
     virtual void Build(SceneryDraft& draft) const = 0;
+    /// A level that starts again keeps its scenery, unbuilt, if the sources' authored fields, places in the world and
+    /// these bytes are as they were. So a source that reads anything else, such as another behaviour, must add it
+    /// here, or return false to be built every time.
+    virtual bool AppendOtherInputs(std::string& /*bytes*/) const { return true; }
 
     int ExecutionOrder() const override { return EngineOrder; }
 

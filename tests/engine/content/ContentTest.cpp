@@ -3,6 +3,8 @@
 #include "support/Matchers.h"
 #include "support/TestRun.h"
 
+#include <fmt/format.h>
+
 namespace Kelvo {
 namespace {
 
@@ -36,9 +38,34 @@ struct Unit : Behaviour
 };
 BOOST_DESCRIBE_STRUCT(Unit, (), (stats, mood, color, leader, spawns))
 
+/// Authorable, but of no kind that a fingerprint knows.
+struct Rune
+{
+    int strokes = 0;
+};
+
+void ReadContent(const Field& field, Rune& rune)
+{
+    rune.strokes = ReadAs<int>(field);
+}
+
+struct Scribe : Behaviour
+{
+    Rune rune;
+};
+BOOST_DESCRIBE_STRUCT(Scribe, (), (rune))
+
 void RegisterUnit(Registry& registry)
 {
-    registry.Classes<Unit>();
+    registry.Classes<Unit, Scribe>();
+}
+
+std::optional<std::string> FingerprintOf(const Behaviour& behaviour)
+{
+    std::string bytes;
+    if (!Registry::Current().ClassOf(behaviour).fingerprint(behaviour, bytes))
+        return std::nullopt;
+    return bytes;
 }
 
 TEST(Content, NestedTemplatesTakeOverridesAndKeepTheirOwnReferences)
@@ -67,6 +94,49 @@ TEST(Content, NestedTemplatesTakeOverridesAndKeepTheirOwnReferences)
     // A clone of part of the live scene: only what lies inside it is pointed at copies.
     Unit& copy = Instantiate(man.Owner()).Require<Unit>();
     EXPECT_THAT(copy.stats.targets, testing::ElementsAre(Ref(squad.GetTransform()), Ref(copy.GetTransform())));
+}
+
+TEST(Content, FingerprintsDifferIfAnyAuthoredFieldDiffersAndOnlyThen)
+{
+    Testing::TestRun run(RegisterUnit);
+    run.Write("Squad", R"({"components": {"Unit": {}}})");
+    run.Write("Army", R"({"components": {"Unit": {}}})");
+    const std::map<std::string, std::string> original = {{"level", "2"},
+                                                         {"speed", "3"},
+                                                         {"mood", R"("Angry")"},
+                                                         {"color", R"("#FF0000")"},
+                                                         {"base", R"({"level": 9})"},
+                                                         {"spawns", R"("Squad")"}};
+    const auto fingerprint = [&](const std::map<std::string, std::string>& fields) {
+        std::string members;
+        for (const auto& [name, value] : fields)
+            members += fmt::format(R"({}"{}": {})", members.empty() ? "" : ", ", name, value);
+        return FingerprintOf(
+            run.Spawn(fmt::format(R"({{"children": [{{"name": "Man"}}], "components": {{"Unit": {{{}}}}}}})", members))
+                .Require<Unit>());
+    };
+    const std::optional<std::string> first = fingerprint(original);
+    ASSERT_TRUE(first.has_value());
+    // An asset written in place is new on each load, and counts by its fields.
+    EXPECT_EQ(fingerprint(original), first);
+
+    const std::pair<std::string, std::string> changes[] = {{"level", "3"},
+                                                           {"speed", "3.5"},
+                                                           {"mood", R"("Calm")"},
+                                                           {"color", R"("#FF0001")"},
+                                                           {"base", R"({"level": 8})"},
+                                                           {"base", "null"},
+                                                           {"spawns", R"("Army")"},
+                                                           {"leader", R"(".")"},
+                                                           {"targets", R"(["Man"])"}};
+    for (const auto& [name, value] : changes)
+    {
+        auto fields = original;
+        fields[name] = value;
+        EXPECT_NE(fingerprint(fields), first) << name << " " << value;
+    }
+
+    EXPECT_EQ(FingerprintOf(run.Spawn(R"({"components": {"Scribe": {"rune": 3}}})").Require<Scribe>()), std::nullopt);
 }
 
 TEST(Content, ABrokenFileGivesOneErrorThatNamesThePlaceAndEndsTheRun)
