@@ -45,6 +45,16 @@ void Navigation::SetMesh(WalkableMesh* newMesh)
         agent->place.reset();
 }
 
+std::shared_ptr<WalkableMesh> Navigation::Bake(std::vector<Vec3> corners, const WalkableMesh::Shape& shape)
+{
+    if (lastBaked.mesh && lastBaked.corners == corners && lastBaked.shape == shape)
+        return lastBaked.mesh;
+    // A mesh that cannot be baked throws, and leaves the last one known.
+    auto baked = std::make_shared<WalkableMesh>(corners, shape);
+    lastBaked = {std::move(corners), shape, baked};
+    return baked;
+}
+
 void RegisterNavigation(Registry& registry)
 {
     registry.Classes<NavAgent, NavBarrier, Spline, WalkableArea>();

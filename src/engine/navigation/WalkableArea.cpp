@@ -44,7 +44,7 @@ void WalkableArea::OnStart()
 {
     if (Navigation::Current().Mesh())
         throw Zorva::ContentError("the scene already has a walkable area");
-    mesh = std::make_unique<WalkableMesh>(ObstacleCorners(), WalkableMesh::Shape{min, max, clearance, headroom});
+    mesh = Navigation::Current().Bake(ObstacleCorners(), {min, max, clearance, headroom});
     Navigation::Current().SetMesh(mesh.get());
 }
 

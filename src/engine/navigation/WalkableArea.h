@@ -32,7 +32,7 @@ private:
     void OnStart() override;
     void OnDestroy() override;
 
-    std::unique_ptr<WalkableMesh> mesh;
+    std::shared_ptr<WalkableMesh> mesh;
 };
 BOOST_DESCRIBE_STRUCT(WalkableArea, (), (min, max, clearance, headroom))
 

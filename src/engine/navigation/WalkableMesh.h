@@ -24,6 +24,8 @@ public:
 
     struct Shape
     {
+        bool operator==(const Shape&) const = default;
+
         Vec3 lowest;
         Vec3 highest;
         float clearance = 0;

@@ -1,7 +1,10 @@
+#include "engine/navigation/Navigation.h"
 #include "engine/device/Application.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavBarrier.h"
 #include "engine/navigation/Spline.h"
+#include "engine/navigation/WalkableArea.h"
+#include "engine/scene/Stage.h"
 #include "engine/scene/Time.h"
 #include "support/AllocationCounter.h"
 #include "support/Matchers.h"
@@ -269,6 +272,31 @@ TEST_F(NavigationTest, AgentsOutliveTheMeshAndAnAreaWithoutGroundEndsTheRun)
     run.Step();
     EXPECT_THAT(run.log.TakeErrors(), testing::ElementsAre(HasSubstr("no ground")));
     EXPECT_TRUE(Application::IsQuitting());
+}
+
+TEST_F(NavigationTest, AFieldMadeAgainOfTheSameObstaclesTakesTheSameMeshAndAnyOtherAFreshOne)
+{
+    const auto remake = [&](std::string json) {
+        Stage::FindFirst<WalkableArea>()->Owner().Destroy();
+        run.Step();
+        run.Spawn(json);
+        run.Step();
+        return Navigation::Current().Mesh();
+    };
+    const auto replaced = [](std::string json, std::string_view from, std::string_view to) {
+        return json.replace(json.find(from), from.size(), to);
+    };
+    run.Step();
+    const WalkableMesh* first = Navigation::Current().Mesh();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(remake(std::string(Field)), first);
+
+    const std::string movedBlock = replaced(std::string(Field), "[-15, 3, 70]", "[15, 3, 70]");
+    const WalkableMesh* moved = remake(movedBlock);
+    EXPECT_THAT(moved->Nearest({-15, 0, 70}).position, IsWithin(0.2f, Vec3(-15, 0, 70)));
+    EXPECT_GT(glm::distance(moved->Nearest({15, 0, 70}).position, Vec3(15, 0, 70)), 3);
+
+    EXPECT_NE(remake(replaced(movedBlock, "[30, 8, 90]", "[30, 8, 80]")), moved);
 }
 
 TEST_F(NavigationTest, ASplinePassesThroughItsKnots)
