@@ -144,6 +144,14 @@ void Engine::Step(float seconds, Drawing drawing)
 void Engine::Draw()
 {
     parts->renderer->Draw();
+    // A software renderer fills the last frame's pixels on threads of its own, and a swap waits until they are all
+    // done. Presenting it only now lets that overlap with working out the corners of this frame's world.
+    if (std::exchange(frameAwaitsPresent, false))
+    {
+        parts->window->Present();
+        ++framesPresented;
+    }
+    parts->renderer->Show();
 
     Painter& painter = *parts->painter;
     painter.Begin();
@@ -153,7 +161,7 @@ void Engine::Draw()
 
     if (!screenshotFile.empty())
         parts->window->SavePicture(std::exchange(screenshotFile, {}));
-    parts->window->Present();
+    frameAwaitsPresent = true;
 }
 
 void Engine::RunInRealTime(const std::function<bool()>& goOn)

@@ -32,6 +32,9 @@ public:
     /// The next frame is drawn in any case and written to `file` as a PNG. It takes a window.
     void RequestScreenshot(std::filesystem::path file);
 
+    /// Each frame reaches the window once the world of the next one has been drawn.
+    int FramesPresented() const { return framesPresented; }
+
 private:
     struct Parts;
 
@@ -39,6 +42,8 @@ private:
 
     std::unique_ptr<Parts> parts;
     std::filesystem::path screenshotFile;
+    bool frameAwaitsPresent = false;
+    int framesPresented = 0;
 };
 
 } // namespace Kelvo

@@ -57,4 +57,9 @@ void Renderer::Draw()
     lastFrame = painter->Paint(Camera::FindMain(), drawables);
 }
 
+void Renderer::Show()
+{
+    painter->Show();
+}
+
 } // namespace Kelvo

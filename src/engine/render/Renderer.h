@@ -33,9 +33,11 @@ public:
     void Add(const Scenery& source);
     void Remove(const Scenery& source);
 
-    /// Fills the window, with black if there is no camera. Leaves the window's framebuffer bound, and depth test,
-    /// culling and blending off.
+    /// Draws the world into a picture of its own, which `Show` puts in the window, with black if there is no camera.
+    /// In between, the window's last frame may be presented: until then the device may still be filling it in.
     void Draw();
+    /// Leaves the window's framebuffer bound, and depth test, culling and blending off.
+    void Show();
 
     static const FrameStatistics& LastFrame() { return Current().lastFrame; }
 

@@ -45,22 +45,27 @@ FrameStatistics WorldPainter::Paint(const Camera* camera, std::span<Drawable* co
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
-    if (camera)
+    painted = camera != nullptr;
+    if (painted)
     {
         const Mat4 viewProjection = camera->Projection() * camera->View();
         PaintWorld({camera->GetTransform().Position(), viewProjection, FrustumOf(viewProjection)}, drawables);
-        if (Quality::Current().smoothEdges)
-            target.DrawToWindow(shaders.smoothEdges);
-        else
-            target.CopyToWindow();
     }
-    else
+    return statistics;
+}
+
+void WorldPainter::Show() const
+{
+    if (!painted)
     {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, Screen::Size().x, Screen::Size().y);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    return statistics;
+    else if (Quality::Current().smoothEdges)
+        target.DrawToWindow(shaders.smoothEdges);
+    else
+        target.CopyToWindow();
 }
 
 void WorldPainter::PaintWorld(const Viewpoint& view, std::span<Drawable* const> drawables)

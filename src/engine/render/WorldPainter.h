@@ -16,7 +16,10 @@ class WorldPainter
 {
 public:
     void SetScenery(std::span<const Scenery* const> sources);
+    /// Into a picture of its own, which `Show` puts in the window.
     FrameStatistics Paint(const Camera* camera, std::span<Drawable* const> drawables);
+    /// Black without a camera.
+    void Show() const;
 
 private:
     void PaintWorld(const Viewpoint& view, std::span<Drawable* const> drawables);
@@ -52,6 +55,7 @@ private:
     TriangleBuffer ribbons;
     Gl::VertexArray noVertices;
     FrameStatistics statistics;
+    bool painted = false;
 };
 
 } // namespace Kelvo

@@ -248,6 +248,23 @@ TEST_F(Drawing, EdgesAreSmoothUnlessTheQualitySaysOtherwiseAndAtAnySize)
     EXPECT_THAT(Pixel({60, 150}), Is(Sunlit));
 }
 
+TEST_F(Drawing, AFrameIsPresentedOnceTheNextWorldIsDrawnAndAScreenshotShowsItsOwnFrame)
+{
+    const auto presented = [&] { return run.GetEngine().FramesPresented(); };
+    Put(R"("Model": {"mesh": "Cube", "material": {"color": "#FF0000", "unlit": true}})", {0, 5, 0});
+    Shoot();
+    EXPECT_THAT(At({0, 6, 0}), Is(Red));
+    EXPECT_EQ(presented(), 0);
+
+    run.Step();
+    EXPECT_EQ(presented(), 0) << "A frame that is not drawn presents nothing";
+    for (int frame = 1; frame <= 2; ++frame)
+    {
+        run.GetEngine().Step(run.frameSeconds);
+        EXPECT_EQ(presented(), frame);
+    }
+}
+
 TEST_F(Drawing, EqualMeshesShareADrawCallAndThoseOutOfSightCostNothing)
 {
     const auto cost = [&] {
