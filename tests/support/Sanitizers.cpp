@@ -4,6 +4,8 @@
 #include <dlfcn.h>
 #include <sanitizer/lsan_interface.h>
 
+#include <cstdlib>
+
 struct SDL_RWops;
 struct SDL_Surface;
 
@@ -22,6 +24,10 @@ extern "C" SDL_Surface* IMG_LoadSizedSVG_RW(SDL_RWops* source, int width, int he
     const __lsan::ScopedDisabler unchecked;
     return load(source, width, height);
 }
+
+// The software renderer keeps a worker thread a core until the exit, since its driver is never unloaded. With 14 or
+// more of them the leak check at the exit crashes while it stops them all, and the test fails although it passed.
+const bool fewRendererThreads = setenv("LP_NUM_THREADS", "8", 0) == 0;
 
 extern "C" const char* __lsan_default_suppressions()
 {
