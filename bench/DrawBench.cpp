@@ -16,19 +16,29 @@ using Character::Enemy::EnemyComp;
 constexpr int Crowd = 60;
 constexpr float LongestWait = 55;
 
-/// Whole frames of a real level that nobody defends, once it is crowded. Set SDL_VIDEODRIVER to draw in a real window.
-void DrawLevel(benchmark::State& state, int levelNo, Int2 size)
+/// Set SDL_VIDEODRIVER to draw in a real window.
+void BootInWindow(Testing::GameRun& run, int levelNo, Int2 size)
 {
     setenv("SDL_VIDEODRIVER", "offscreen", false);
-    Testing::GameRun run;
     run.options.headless = false;
     run.options.windowSize = size;
     run.Boot(levelNo);
-    run.StepUntil([&] { return run.Count<EnemyComp>() >= Crowd; }, LongestWait);
+}
 
-    // The first frames that are drawn merge the scenery and compile the shaders.
+/// `run.Step` draws nothing. The first frames that are drawn compile the shaders and merge the scenery, once a run.
+void DrawFirstFrames(Testing::GameRun& run)
+{
     for (int frame = 0; frame < 3; ++frame)
         run.GetEngine().Step(run.frameSeconds);
+}
+
+/// Whole frames of a real level that nobody defends, once it is crowded.
+void DrawLevel(benchmark::State& state, int levelNo, Int2 size)
+{
+    Testing::GameRun run;
+    BootInWindow(run, levelNo, size);
+    run.StepUntil([&] { return run.Count<EnemyComp>() >= Crowd; }, LongestWait);
+    DrawFirstFrames(run);
     for ([[maybe_unused]] auto iteration : state)
         run.GetEngine().Step(run.frameSeconds);
 
@@ -40,14 +50,9 @@ void DrawLevel(benchmark::State& state, int levelNo, Int2 size)
 /// The frames of a restart in a window: the one that loads the level again, and those that follow it.
 void Restart(benchmark::State& state, int levelNo, Int2 size)
 {
-    setenv("SDL_VIDEODRIVER", "offscreen", false);
     Testing::GameRun run;
-    run.options.headless = false;
-    run.options.windowSize = size;
-    run.Boot(levelNo);
-    // `run.Step` draws nothing. The first frames that are drawn compile the shaders and merge the scenery, once a run.
-    for (int frame = 0; frame < 3; ++frame)
-        run.GetEngine().Step(run.frameSeconds);
+    BootInWindow(run, levelNo, size);
+    DrawFirstFrames(run);
 
     using Clock = std::chrono::steady_clock;
     double longest = 0;

@@ -27,7 +27,10 @@ extern "C" SDL_Surface* IMG_LoadSizedSVG_RW(SDL_RWops* source, int width, int he
 
 // The software renderer keeps a worker thread a core until the exit, since its driver is never unloaded. With 14 or
 // more of them the leak check at the exit crashes while it stops them all, and the test fails although it passed.
-const bool fewRendererThreads = setenv("LP_NUM_THREADS", "8", 0) == 0;
+[[gnu::constructor]] static void HoldTheRendererToFewThreads()
+{
+    setenv("LP_NUM_THREADS", "8", 0);
+}
 
 extern "C" const char* __lsan_default_suppressions()
 {
