@@ -4,6 +4,7 @@
 #include "ecs/World.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Zorva::Ecs {
 
@@ -97,17 +98,19 @@ void EntityCommandBuffer::Play(Batch& batch)
 }
 
 /// The value that a failing hook was given is gone. An entity counts as moved once the move pass has reached it,
-/// since it moves on its first visit.
+/// since it moves on its first visit. Entities are told apart by their whole ids: an operation on a dead handle may
+/// come before those on the entity that has its slot now.
 void EntityCommandBuffer::Abandon(const Batch& batch)
 {
-    std::vector<int> moved;
+    constexpr auto order = [](EntityId entity) { return std::pair(entity.idx, entity.generationId); };
+    std::vector<std::pair<int, int>> moved;
     for (int i = batch.firstOperation; i < batch.endMoved; ++i)
-        moved.push_back(componentOperations[i].entityId.idx);
+        moved.push_back(order(componentOperations[i].entityId));
     std::ranges::sort(moved);
 
     int next = batch.writingValues ? batch.endWritten + 1 : batch.firstOperation;
     ForEachLiveOperation(next, batch.endOperation, [&](const ComponentOperation& operation, EntityData& slot) {
-        if (std::ranges::binary_search(moved, operation.entityId.idx))
+        if (std::ranges::binary_search(moved, order(operation.entityId)))
             operation.operationPool->ExecuteWithoutHook(slot, operation.dataIdx);
         else
             slot.CancelChange();

@@ -127,6 +127,27 @@ TEST_F(Playback, AFailingHookLeavesTheEntitiesThatMovedTheirRecordedValues)
     }
 }
 
+TEST_F(Playback, AFailingHookTellsAnEntityFromTheDeadOneWhoseSlotItTook)
+{
+    const Entity hooked = Make(1, HookedComp());
+    const Entity dead = Make(2);
+    dead.Destroy();
+    Entity reborn;
+    onReset = [] { throw IoError("hook"); };
+    EXPECT_THROW(WhileLocked([&] {
+                     dead.AddComponent<MarkComp>();
+                     reborn = Make(3);
+                     hooked.RemoveComponent<HookedComp>();
+                     reborn.AddComponent<MarkComp>();
+                 }),
+                 IoError);
+    onReset = [] {};
+    ASSERT_EQ(reborn.id.idx, dead.id.idx);
+
+    // It had yet to move, so it keeps the components of its archetype.
+    EXPECT_FALSE(reborn.HasComponent<MarkComp>());
+}
+
 TEST_F(Playback, AHookMayRunALoopOfItsOwn)
 {
     const Entity hooked = Make(0);
