@@ -47,14 +47,18 @@ bool MergedScenery::Rebuild(std::span<const Scenery* const> sources)
     std::string newInputs = InputsOf(sources);
     if (!newInputs.empty() && newInputs == inputs)
         return false;
-    inputs = std::move(newInputs);
 
+    // What the buffers were made from is noted only once they are, so that a build that throws leaves all as it
+    // was and the next call builds again.
     SceneryDraft draft{sources};
     for (const Scenery* source : sources)
         source->Build(draft);
     if (draft.triangles == built)
+    {
+        inputs = std::move(newInputs);
         return false;
-    built = draft.triangles;
+    }
+    std::map<SceneryDraft::Kind, Triangles> newBuilt = draft.triangles;
 
     Triangles all;
     chunks.clear();
@@ -69,6 +73,8 @@ bool MergedScenery::Rebuild(std::span<const Scenery* const> sources)
     glBindBuffer(GL_ARRAY_BUFFER, light);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(all.size() * 3 * LightOfCorner), nullptr, GL_STATIC_COPY);
     visible.reserve(chunks.size());
+    built = std::move(newBuilt);
+    inputs = std::move(newInputs);
     return true;
 }
 

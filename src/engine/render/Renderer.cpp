@@ -52,8 +52,12 @@ void Renderer::Remove(const Scenery& source)
 
 void Renderer::Draw()
 {
-    if (std::exchange(sceneryChanged, false))
+    if (sceneryChanged)
+    {
         painter->SetScenery(scenery);
+        // Only now: scenery that failed to build is tried again in the next frame.
+        sceneryChanged = false;
+    }
     lastFrame = painter->Paint(Camera::FindMain(), drawables);
 }
 

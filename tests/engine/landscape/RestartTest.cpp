@@ -9,12 +9,19 @@
 namespace Kelvo {
 namespace {
 
-/// Counts the builds of the scenery: whenever any source changes, all of them are built.
+/// Counts the builds of the scenery: whenever any source changes, all of them are built. While `fails` is set, a
+/// build throws.
 struct Tally : Scenery
 {
-    void Build(SceneryDraft&) const override { ++builds; }
+    void Build(SceneryDraft&) const override
+    {
+        ++builds;
+        if (fails)
+            throw Zorva::IoError("the tally");
+    }
 
     static inline int builds = 0;
+    static inline bool fails = false;
     float size = 1;
 };
 BOOST_DESCRIBE_STRUCT(Tally, (), (size))
@@ -72,6 +79,36 @@ TEST(Restart, TheLandscapeIsBuiltAgainOnlyIfAnythingThatItIsMadeFromDiffers)
             run.GetEngine().Step(run.frameSeconds);
         }
         EXPECT_EQ(Tally::builds, std::string_view(change) == "the same" ? 1 : 2) << change;
+    }
+}
+
+TEST(Restart, SceneryThatFailedToBuildIsBuiltInTheNextFrameAndWhenItsLevelStartsAgain)
+{
+    const Testing::EnvironmentOverride driver{"SDL_VIDEODRIVER", "offscreen"};
+    for (const bool startAgain : {false, true})
+    {
+        Testing::TestRun run;
+        run.options.headless = false;
+        run.options.windowSize = {64, 64};
+        run.Start([](Registry& registry) { registry.Classes<Tally>(); });
+        run.Write("First", Land{}.Json());
+        run.Write("Next", Land{.tally = "2"}.Json());
+        const auto draw = [&] {
+            run.GetEngine().Step(run.frameSeconds);
+            run.GetEngine().Step(run.frameSeconds);
+        };
+        Scenes::Load("First");
+        draw();
+        Tally::builds = 0;
+
+        Tally::fails = true;
+        Scenes::Load("Next");
+        EXPECT_THROW(draw(), Zorva::IoError);
+        Tally::fails = false;
+        if (startAgain)
+            Scenes::Load("Next");
+        draw();
+        EXPECT_EQ(Tally::builds, 2) << startAgain;
     }
 }
 
