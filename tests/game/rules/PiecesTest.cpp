@@ -7,17 +7,14 @@
 #include "game/TempGame/TempSystem.h"
 #include "game/TempGame/TestMono.h"
 #include "input/Finger.h"
+#include "support/Declarations.h"
 #include "support/Matchers.h"
 #include "support/TestLevel.h"
 #include "tween/TweenSystem.h"
 
 #include <fmt/format.h>
 
-#include <filesystem>
-#include <fstream>
-#include <regex>
 #include <set>
-#include <sstream>
 
 // What works without a level.
 
@@ -31,48 +28,31 @@ using Testing::ObjectAt;
 using Testing::TestRun;
 using ZorvaPlugins::Trajectory::Trajectory;
 
-std::ranges::subrange<std::sregex_iterator> Matches(const std::string& text, const std::regex& pattern)
+TEST(Registration, TheScanFindsComponentsAndAuthoringClassesByTheirBases)
 {
-    return {std::sregex_iterator(text.begin(), text.end(), pattern), std::sregex_iterator()};
-}
-
-/// What the headers of `src/` declare: every component type, and every authoring class by the name that content
-/// writes. Reading the declarations leaves the packages' `Register` functions the only list of types.
-struct Declared
-{
-    std::set<std::string> components;
-    std::set<std::string> authoring;
-};
-
-Declared DeclaredInSources()
-{
-    // The bases may wrap onto the next line, and an authoring class may be an alias of its component's.
-    static const std::regex record(R"(\b(?:struct|class)\s+(\w+)\s*(?:final\s*)?:([^{;]*)\{)");
-    static const std::regex alias(R"(\busing\s+(\w+)\s*=\s*(?:[\w:]*::)?SerializedComponent<)");
-    static const std::regex component(R"(\bIComponent\b)");
-    Declared declared;
-    const std::filesystem::path sources = Testing::ShippedContent().parent_path() / "src";
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(sources))
-    {
-        if (entry.path().extension() != ".h")
-            continue;
-        const std::string text = (std::ostringstream() << std::ifstream(entry.path()).rdbuf()).str();
-        for (const std::smatch& match : Matches(text, record))
+    const Testing::Declared declared = Testing::DeclaredIn(R"code(
+        struct [[nodiscard]] Derived : public Other, Base
         {
-            if (std::regex_search(match[2].first, match[2].second, component))
-                declared.components.insert(match[1]);
-            if (match[2].str().find("SerializedComponent<") != std::string::npos)
-                declared.authoring.insert(match[1]);
-        }
-        for (const std::smatch& match : Matches(text, alias))
-            declared.authoring.insert(match[1]);
-    }
-    return declared;
+            int Count() const { return 1'000; }
+        };
+        struct Base : Zorva::Ecs::IComponent {};
+        struct alignas(alignof(double)) Aligned final : IComponent { char text[4] = "a{"; };
+        template <class T>
+        struct Held : IComponent {};
+        // struct Commented : IComponent {};
+        constexpr auto json = R"({"struct Quoted : IComponent": {}})";
+        enum class Kind : unsigned char { One };
+        using Same = Base;
+        class MoreAuthored : public Authored {};
+        using Authored = EcsKelvo::SerializedComponent<Base>;
+    )code");
+    EXPECT_THAT(declared.components, UnorderedElementsAre("Base", "Aligned", "Derived", "Held"));
+    EXPECT_THAT(declared.authoring, UnorderedElementsAre("Authored", "MoreAuthored"));
 }
 
 TEST(Registration, EveryComponentAndAuthoringClassIsKnownByItsName)
 {
-    const Declared declared = DeclaredInSources();
+    const Testing::Declared& declared = Testing::DeclaredInSources();
     // A scan that found nothing would pass.
     ASSERT_THAT(declared.components, Contains("DamageComp"));
     ASSERT_THAT(declared.authoring,
@@ -81,7 +61,11 @@ TEST(Registration, EveryComponentAndAuthoringClassIsKnownByItsName)
     TestRun run(App::RegisterPackages);
     std::set<std::string> components;
     for (const Zorva::Ecs::ComponentType& type : Zorva::Ecs::TypeManager::GetComponentTypes())
-        components.insert(Zorva::SimpleName(*type.type));
+    {
+        // A class template is declared once for all of its types.
+        const std::string name = Zorva::SimpleName(*type.type);
+        components.insert(name.substr(0, name.find('<')));
+    }
     // Tests may add their own components to the same list.
     EXPECT_THAT(components, IsSupersetOf(declared.components));
 
