@@ -9,6 +9,7 @@
 #include "game/Weapon/Bow/BowComps.h"
 #include "game/Weapon/Catapult/CatapultComps.h"
 #include "game/Weapon/Trajectory/TrajectoryComps.h"
+#include "support/Declarations.h"
 #include "support/Matchers.h"
 #include "support/Player.h"
 
@@ -50,7 +51,8 @@ protected:
 TEST_P(WithPointer, AWinLeadsToTheNextLevelAndIsRemembered)
 {
     run.Boot();
-    const std::size_t types = Zorva::Ecs::TypeManager::GetComponentTypes().size();
+    // Every component type that the sources declare is registered, and no other.
+    const std::size_t types = Testing::DeclaredInSources().components.size();
     EXPECT_THAT(run.log.Lines(), testing::Contains("Number of Components:" + std::to_string(types)));
     EXPECT_EQ(LevelLabel(run), "Level 1");
 
