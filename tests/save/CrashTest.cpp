@@ -150,10 +150,19 @@ TEST_F(Saves, DraftsOfKilledWritersGoAtTheNextStartButOneInUseStays)
     for (int round = 0; round < 200 && Writer::FilesIn(root).empty(); ++round)
         KillWhileSaving(*Reload(), std::chrono::microseconds(random.Between(0, 5000)));
     ASSERT_THAT(Writer::FilesIn(root), testing::Not(testing::IsEmpty()));
-    // Left by a writer that took no lock; then files that are no drafts.
-    run.data.Write("ZorvaGames/progress_1.data.Ab3dE9", R"({"level": 9)");
-    const std::set<std::string> others = {"notes.txt", "progress_1.data", "progress_1.data.Ab3dE",
-                                          "progress_1.data.A-3dE9", "progress_1.json.Ab3dE9"};
+    // Left by a writer that took no lock; then files that are no drafts of this build, such as a player's copies.
+    run.data.Write("ZorvaGames/.progress_1.data.kelvo-draft-Ab3dE9", R"({"level": 9)");
+    const std::set<std::string> others = {"notes.txt",
+                                          "progress_1.data",
+                                          "progress_1.data.Ab3dE9",
+                                          "progress_1.data.backup",
+                                          "progress_1.data.old001",
+                                          "notes.data.Backup",
+                                          "progress_1.data.kelvo-draft-Ab3dE9",
+                                          ".progress_1.data.kelvo-draft-Ab3dE",
+                                          ".progress_1.data.kelvo-draft-A-3dE9",
+                                          ".progress_1.json.kelvo-draft-Ab3dE9",
+                                          ".progress_1.data.kelvo-draft-Ab3dE9.old"};
     for (const std::string& name : others)
         run.data.Write("ZorvaGames/" + name, "");
 

@@ -19,6 +19,11 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t LargestSmallFile = 1 << 20;
 
+/// A draft's name is its file's with a dot in front, and this mark and six letters or digits behind. The sweep
+/// removes whatever is named so, and nobody else gives a file such a name.
+constexpr std::string_view DraftMark = ".kelvo-draft-";
+constexpr std::string_view DraftLetters = "XXXXXX";
+
 /// Repeats a system call that a signal cut short, and throws if it fails.
 template <class Call>
 auto Checked(Call&& call)
@@ -103,15 +108,18 @@ int CreateHeldFile(std::string& path)
     }
 }
 
-/// A draft's name is its file's, a dot and six letters or digits.
-bool IsDraftOf(const std::string& name, std::string_view extension)
+/// Only names that `Draft` gives: a player's copy such as "a.data.backup" is left alone.
+bool IsDraftOf(std::string_view name, std::string_view extension)
 {
-    constexpr std::size_t Suffix = std::size(".XXXXXX") - 1;
-    if (name.size() <= Suffix || name[name.size() - Suffix] != '.')
+    if (!name.starts_with('.') || name.size() < 1 + DraftMark.size() + DraftLetters.size())
         return false;
-    const std::string_view letters = std::string_view(name).substr(name.size() - Suffix + 1);
+    const std::string_view letters = name.substr(name.size() - DraftLetters.size());
     const auto isLetter = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
-    return std::ranges::all_of(letters, isLetter) && name.substr(0, name.size() - Suffix).ends_with(extension);
+    name.remove_suffix(DraftLetters.size());
+    if (!std::ranges::all_of(letters, isLetter) || !name.ends_with(DraftMark))
+        return false;
+    name.remove_suffix(DraftMark.size());
+    return name.substr(1).ends_with(extension);
 }
 
 void RemoveIfAbandoned(const fs::path& draft)
@@ -130,7 +138,11 @@ void RemoveIfAbandoned(const fs::path& draft)
 class Draft
 {
 public:
-    explicit Draft(const fs::path& stem) : path(stem.string() + ".XXXXXX"), file(CreateHeldFile(path)) {}
+    Draft(const fs::path& folder, const fs::path& name)
+        : path((folder / ("." + name.string())).string().append(DraftMark).append(DraftLetters)),
+          file(CreateHeldFile(path))
+    {
+    }
 
     ~Draft()
     {
@@ -189,7 +201,7 @@ try
     fs::create_directories(how.scratchFolder);
     fs::create_directories(file.parent_path());
 
-    Draft draft(how.scratchFolder / file.filename());
+    Draft draft(how.scratchFolder, file.filename());
     draft.Write(text);
     if (how.newerThan)
         draft.MakeNewerThan(*how.newerThan);

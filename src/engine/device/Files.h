@@ -24,8 +24,8 @@ struct SafeWrite
 void WriteFileSafely(const std::filesystem::path& file, std::string_view text, const SafeWrite& how);
 
 /// Removes the drafts that `WriteFileSafely` left in `scratchFolder`, for files that end in `extension`, when their
-/// writer died. A draft that a writer is still at work on stays, whatever process it is in. Trouble is ignored: a
-/// leftover harms nobody.
+/// writer died. A draft that a writer is still at work on stays, whatever process it is in, and so does every file
+/// that `WriteFileSafely` did not name. Trouble is ignored: a leftover harms nobody.
 void RemoveAbandonedDrafts(const std::filesystem::path& scratchFolder, std::string_view extension);
 
 } // namespace Kelvo
