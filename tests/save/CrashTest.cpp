@@ -1,3 +1,4 @@
+#include "engine/device/DraftHooks.h"
 #include "engine/math/Random.h"
 #include "save/SaveFixture.h"
 
@@ -109,6 +110,19 @@ private:
     int confirmations = 0;
 };
 
+/// Runs `hook` between the making of each draft and its lock, for as long as this lives.
+class BeforeLock
+{
+public:
+    explicit BeforeLock(std::function<void(const std::filesystem::path&)> hook)
+    {
+        Kelvo::DraftHooks::beforeLock = std::move(hook);
+    }
+    BeforeLock(const BeforeLock&) = delete;
+    BeforeLock& operator=(const BeforeLock&) = delete;
+    ~BeforeLock() { Kelvo::DraftHooks::beforeLock = nullptr; }
+};
+
 /// Lets no file grow beyond a few bytes.
 class FullDisk
 {
@@ -177,6 +191,25 @@ TEST_F(Saves, DraftsOfKilledWritersGoAtTheNextStartButOneInUseStays)
     }
     run.Start(Register);
     EXPECT_EQ(Writer::FilesIn(root), others);
+}
+
+TEST_F(Saves, SweepThatTakesADraftBeforeItIsLockedCostsNoSave)
+{
+    SaveLevel(2);
+    std::vector<std::filesystem::path> drafts;
+    {
+        const BeforeLock sweepOnce([&](const std::filesystem::path& draft) {
+            drafts.push_back(draft);
+            if (drafts.size() == 1)
+                Kelvo::RemoveAbandonedDrafts(SaveUtils::RootPath(), ".data");
+        });
+        EXPECT_NO_THROW(SaveLevel(3));
+    }
+
+    ASSERT_EQ(drafts.size(), 2);
+    EXPECT_NE(drafts[0], drafts[1]);
+    EXPECT_EQ(Reload()->level, 3);
+    EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(SaveUtils::RootPath())), 1);
 }
 
 TEST_F(Saves, FailedWriteRaisesAndLeavesEveryFileWhole)

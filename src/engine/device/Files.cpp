@@ -1,6 +1,7 @@
 #include "engine/device/Files.h"
 
 #include "base/Errors.h"
+#include "engine/device/DraftHooks.h"
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -101,6 +102,8 @@ int CreateHeldFile(std::string& path)
     {
         path = pattern;
         const int descriptor = Checked([&] { return mkstemp(path.data()); });
+        if (DraftHooks::beforeLock)
+            DraftHooks::beforeLock(path);
         // Where the file system has no locks the draft goes unlocked, and no sweep can lock it either.
         if (!Lock(descriptor, LOCK_EX) || IsNamed(descriptor, path))
             return descriptor;
