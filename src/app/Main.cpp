@@ -4,6 +4,7 @@
 #include "base/Log.h"
 #include "engine/Engine.h"
 #include "engine/device/Application.h"
+#include "engine/device/Files.h"
 #include "engine/device/Window.h"
 
 #include <atomic>
@@ -26,6 +27,7 @@ void QuitOnSignals()
 }
 
 int Run(const Options& options)
+try
 {
     Zorva::ZorvaAnalytics::ZorvaAnalytics::OverrideBaseAddress(options.analyticsUrl);
     Engine engine(options.engine, RegisterPackages);
@@ -46,6 +48,23 @@ int Run(const Options& options)
     if (Application::ExitStatus() == EXIT_SUCCESS && (options.frames || !options.screenshot.empty()))
         engine.Step(FixedFrame);
     return Application::ExitStatus();
+}
+catch (const Kelvo::FolderInUseError& failure)
+{
+    // Two copies would each write their own progress over the other's.
+    const std::string message = fmt::format("{} is already running and keeps its saves in {}. Close it first, or "
+                                            "start this copy with another --data-dir.",
+                                            options.engine.windowTitle, failure.folder.string());
+    Zorva::Log::Error("{}", message);
+    // Started from the desktop, nobody reads the log. A run without a player must not wait for a click, and with
+    // nothing to save a signal may end the wait at once.
+    if (!options.engine.headless && !options.frames)
+    {
+        for (const int signal : {SIGINT, SIGTERM})
+            std::signal(signal, SIG_DFL);
+        Kelvo::ShowMessageBox(options.engine.windowTitle, message);
+    }
+    return EXIT_FAILURE;
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "engine/content/Registry.h"
 #include "engine/content/Scenes.h"
 #include "engine/device/Application.h"
+#include "engine/device/Files.h"
 #include "engine/device/Input.h"
 #include "engine/device/Screen.h"
 #include "engine/device/StoredSettings.h"
@@ -43,6 +44,10 @@ struct Engine::Parts
     }
 
     EngineOptions options;
+    /// Before anything opens or is written, so that a second run on the same data folder stops at once, and after
+    /// everything that writes there is gone.
+    std::filesystem::path dataFolder = Application::DataFolderFor(options);
+    FolderClaim dataFolderClaim{dataFolder};
     Time time;
     Random random{options.seed ? *options.seed : std::random_device()()};
     Input input;
@@ -52,7 +57,7 @@ struct Engine::Parts
 
     Registry registry;
     Content content{options.contentFolders};
-    Application application{options, LoadSettings<ApplicationSettings>("Application")};
+    Application application{options, dataFolder, LoadSettings<ApplicationSettings>("Application")};
     StoredSettings storedSettings{Application::DataFolder()};
     Layers layers{LoadSettings<LayerSettings>("Layers")};
     PhysicsWorld physics{LoadSettings<PhysicsSettings>("Physics")};

@@ -129,7 +129,7 @@ TEST_F(Client, ComplainsBeforeInitIsSilentOnceStoppedAndCanStartAgain)
     ZorvaAnalytics::Init(false);
     ASSERT_TRUE(Eventually([] { return !ZorvaAnalytics::IsRunning(); }));
     ZorvaAnalytics::SendEvent(Event("dropped"));
-    EXPECT_TRUE(is_empty(run.data.Path()));
+    EXPECT_FALSE(exists(run.data.Path() / "settings.json"));
 
     ZorvaAnalytics::OverrideBaseAddress(std::nullopt);
     ZorvaAnalytics::Init(false);

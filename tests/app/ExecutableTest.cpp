@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <thread>
 
@@ -54,6 +55,36 @@ bool MostlySleeps(const ChildProcess& process)
     for (int look = 0; look < 100; ++look, std::this_thread::sleep_for(3ms))
         asleep += StatusOf(process, "State:") == "S";
     return asleep > 70;
+}
+
+/// Each file below `folder`, with its bytes and its write time.
+std::map<std::filesystem::path, std::pair<std::string, std::filesystem::file_time_type>>
+FilesBelow(const std::filesystem::path& folder)
+{
+    std::map<std::filesystem::path, std::pair<std::string, std::filesystem::file_time_type>> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+        {
+            std::ifstream stream(entry.path(), std::ios::binary);
+            files[entry.path()] = {{std::istreambuf_iterator<char>(stream), {}}, entry.last_write_time()};
+        }
+    return files;
+}
+
+/// The title of the window under a point of the display, where the pointer is moved. Unlike xdotool's search, this
+/// also finds a message box.
+std::string TitleAt(int x, int y)
+{
+    ChildProcess pointer({"xdotool", "mousemove", std::to_string(x), std::to_string(y), "getmouselocation", "--shell"});
+    pointer.Wait();
+    std::istringstream lines(pointer.StandardOutput());
+    std::string window;
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with("WINDOW="))
+            window = line.substr(line.find('=') + 1);
+    ChildProcess title({"xdotool", "getwindowname", window});
+    title.Wait();
+    return title.StandardOutput().substr(0, title.StandardOutput().find('\n'));
 }
 
 Kelvo::Int2 SizeOfPicture(const std::filesystem::path& file)
@@ -195,6 +226,58 @@ TEST_F(Executable, WithoutASoundCardThereIsOneWarningAndNoOtherNoise)
     EXPECT_EQ(game.Wait(), 0);
     EXPECT_THAT(LinesOf(game, "[warning]"), ElementsAre(HasSubstr("no sound device")));
     EXPECT_THAT(LinesOf(game, "AL"), IsEmpty());
+}
+
+TEST_F(Executable, ASecondCopyOnAFolderInUseSaysSoAndLeavesEveryFileAsItIs)
+{
+    ChildProcess first = Start({"--headless"});
+    ASSERT_TRUE(Eventually([&] { return MostlySleeps(first); }));
+    // Progress as the first copy might have left it, a player's own copy, and a draft that only a sweep removes.
+    data.Write("settings.json", R"({"zorvaanalytics_eventcounter": 7})");
+    data.Write("ZorvaGames/player_progression/player_progression_2.data", R"({"lastUnlockedLevel": 2})");
+    data.Write("ZorvaGames/player_progression_2.data.backup", R"({"lastUnlockedLevel": 1})");
+    data.Write("ZorvaGames/.player_progression_0.data.kelvo-draft-Ab3dE9", "");
+    const auto before = FilesBelow(data.Path());
+
+    for (const Words& options : {Words{"--headless", "--frames", "100"}, Words{"--headless"}})
+    {
+        ChildProcess second = Start(options);
+        EXPECT_EQ(second.Wait(), 1) << options.back();
+        EXPECT_THAT(LinesOf(second, "[error]"),
+                    ElementsAre(AllOf(HasSubstr("already running"), HasSubstr(data.Path().string()))));
+        EXPECT_EQ(FilesBelow(data.Path()), before) << options.back();
+    }
+    first.Signal(SIGTERM);
+    EXPECT_EQ(first.Wait(), 0) << first.StandardError();
+}
+
+TEST_F(Executable, TheFolderIsFreeAgainOnceTheFirstCopyEndsHoweverItEnds)
+{
+    for (const int signal : {SIGTERM, SIGKILL})
+    {
+        ChildProcess first = Start({"--headless"});
+        ASSERT_TRUE(Eventually([&] { return MostlySleeps(first); }));
+        first.Signal(signal);
+        first.Wait();
+
+        ChildProcess next = Start({"--headless", "--frames", "3"});
+        EXPECT_EQ(next.Wait(), 0) << signal << next.StandardError();
+    }
+}
+
+TEST_F(Executable, ASecondCopyWithAWindowSaysSoInABoxAndEndsWhenItIsClosed)
+{
+    ChildProcess first = Start({"--headless"});
+    ASSERT_TRUE(Eventually([&] { return MostlySleeps(first); }));
+
+    const Testing::VirtualDisplay display;
+    ChildProcess second = Start({}, {});
+    ASSERT_TRUE(Eventually([] { return TitleAt(640, 366) == "Zorva Gate"; }));
+    EXPECT_TRUE(MostlySleeps(second));
+    // The pointer is on the box, and without a window manager the keys go to whatever it is on.
+    ChildProcess({"xdotool", "key", "Return"}).Wait();
+    EXPECT_EQ(second.Wait(), 1);
+    EXPECT_THAT(LinesOf(second, "[error]"), ElementsAre(HasSubstr("already running")));
 }
 
 TEST_F(Executable, ItsWindowHasTheTitleAndFitsTheDisplay)

@@ -18,12 +18,18 @@ std::filesystem::path UsualDataFolder(const std::string& programName)
 
 } // namespace
 
-Application::Application(const EngineOptions& options, ApplicationSettings applicationSettings)
+Application::Application(const EngineOptions& options, std::filesystem::path folder,
+                         ApplicationSettings applicationSettings)
     : settings(std::move(applicationSettings)),
-      dataFolder(options.dataFolder.empty() ? UsualDataFolder(options.programName) : options.dataFolder),
+      dataFolder(std::move(folder)),
       editor(options.editor),
       mobile(options.mobile)
 {
+}
+
+std::filesystem::path Application::DataFolderFor(const EngineOptions& options)
+{
+    return options.dataFolder.empty() ? UsualDataFolder(options.programName) : options.dataFolder;
 }
 
 std::string Application::PlatformName()

@@ -21,7 +21,10 @@ BOOST_DESCRIBE_STRUCT(ApplicationSettings, (), (version, identifier, firstScene)
 class Application : public EnginePart<Application>
 {
 public:
-    Application(const EngineOptions& options, ApplicationSettings settings);
+    Application(const EngineOptions& options, std::filesystem::path dataFolder, ApplicationSettings settings);
+
+    /// The one that `options` name, else the user's usual one for the program.
+    static std::filesystem::path DataFolderFor(const EngineOptions& options);
 
     static const ApplicationSettings& Settings() { return Current().settings; }
     static std::string PlatformName();

@@ -1,6 +1,6 @@
 #include "engine/device/Files.h"
 
-#include "base/Errors.h"
+#include "base/Log.h"
 #include "engine/device/DraftHooks.h"
 
 #include <fcntl.h>
@@ -24,6 +24,9 @@ constexpr std::size_t LargestSmallFile = 1 << 20;
 /// removes whatever is named so, and nobody else gives a file such a name.
 constexpr std::string_view DraftMark = ".kelvo-draft-";
 constexpr std::string_view DraftLetters = "XXXXXX";
+
+/// Held locked by the run that has claimed its folder.
+constexpr const char* ClaimFile = ".lock";
 
 /// Repeats a system call that a signal cut short, and throws if it fails.
 template <class Call>
@@ -225,6 +228,41 @@ try
 }
 catch (const fs::filesystem_error&)
 {
+}
+
+FolderClaim::FolderClaim(const fs::path& folder)
+{
+    std::error_code unusable;
+    fs::create_directories(folder, unusable);
+    const fs::path file = folder / ClaimFile;
+    descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (descriptor < 0)
+    {
+        Zorva::Log::Warning("Other runs are not kept out of {}: {}", folder.string(),
+                            std::generic_category().message(errno));
+        return;
+    }
+
+    // A lock of the process and not of the descriptor: a child that was forked holds none, and closing any other
+    // descriptor of this file would let go of it.
+    struct flock whole{};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    if (fcntl(descriptor, F_SETLK, &whole) == 0)
+        return;
+
+    const int failure = errno;
+    close(std::exchange(descriptor, -1));
+    if (failure == EACCES || failure == EAGAIN)
+        throw FolderInUseError(folder);
+    Zorva::Log::Warning("Other runs are not kept out of {}: {}", folder.string(),
+                        std::generic_category().message(failure));
+}
+
+FolderClaim::~FolderClaim()
+{
+    if (descriptor >= 0)
+        close(descriptor);
 }
 
 } // namespace Kelvo

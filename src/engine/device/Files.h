@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Errors.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -27,5 +29,33 @@ void WriteFileSafely(const std::filesystem::path& file, std::string_view text, c
 /// writer died. A draft that a writer is still at work on stays, whatever process it is in, and so does every file
 /// that `WriteFileSafely` did not name. Trouble is ignored: a leftover harms nobody.
 void RemoveAbandonedDrafts(const std::filesystem::path& scratchFolder, std::string_view extension);
+
+/// Another process has claimed the folder.
+class FolderInUseError : public Zorva::Error
+{
+public:
+    explicit FolderInUseError(const std::filesystem::path& claimed)
+        : Error(claimed.string() + " is in use by another process"), folder(claimed)
+    {
+    }
+
+    std::filesystem::path folder;
+};
+
+/// Keeps other processes from claiming a folder for as long as it lives, so that two runs never write over each
+/// other's files. The system lets go when the process ends, however it ends. Where the folder cannot be made or its
+/// file system has no locks, nobody can claim it, which is logged.
+class FolderClaim
+{
+public:
+    /// A `FolderInUseError` if another process holds it. Makes the folder where it is missing.
+    explicit FolderClaim(const std::filesystem::path& folder);
+    FolderClaim(const FolderClaim&) = delete;
+    FolderClaim& operator=(const FolderClaim&) = delete;
+    ~FolderClaim();
+
+private:
+    int descriptor = -1;
+};
 
 } // namespace Kelvo

@@ -205,4 +205,9 @@ void Window::Present()
     SDL_GL_SwapWindow(window.get());
 }
 
+void ShowMessageBox(const std::string& title, const std::string& text)
+{
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 } // namespace Kelvo

@@ -52,4 +52,8 @@ private:
     bool paused = false;
 };
 
+/// Tells the player in a box of its own, with no window needed, and returns once they have closed it. Where there is
+/// no display it returns at once.
+void ShowMessageBox(const std::string& title, const std::string& text);
+
 } // namespace Kelvo
