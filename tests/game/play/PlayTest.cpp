@@ -15,7 +15,9 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <ostream>
 
 namespace Game::Scripts {
 namespace {
@@ -234,6 +236,45 @@ INSTANTIATE_TEST_SUITE_P(Game, TheFirstLevel,
                                           testing::Range(1, 11)),
                          [](auto test) {
                              return fmt::format("Every{}sSeed{}", std::get<0>(test.param), std::get<1>(test.param));
+                         });
+
+/// A level, the seconds between shots of a newcomer who still holds it, and the game's and the player's seed.
+struct Pace
+{
+    int level;
+    float shotInterval;
+    int seed;
+};
+
+void PrintTo(const Pace& pace, std::ostream* out)
+{
+    *out << fmt::format("level {}, a shot every {} s, seed {}", pace.level, pace.shotInterval, pace.seed);
+}
+
+class TheLaterLevels : public testing::TestWithParam<Pace>
+{};
+
+// No level asks a newcomer to shoot more than 1.6 times as often as the one before, while that one lets them take
+// 2 s or more: 12 s on the first level, then 8, 6, 4, 3.5, 2.5, 2 and 1.5.
+TEST_P(TheLaterLevels, AreWonByANewcomerAtTheirPace)
+{
+    const Pace pace = GetParam();
+    GameRun run;
+    run.options.seed = pace.seed;
+    run.Boot(pace.level);
+    Limits newcomer = Limits::Newcomer();
+    newcomer.shotInterval = pace.shotInterval;
+    Player(run, newcomer, pace.seed).Play(300);
+
+    EXPECT_EQ(run.State().state, LevelComplete);
+}
+
+INSTANTIATE_TEST_SUITE_P(Game, TheLaterLevels,
+                         testing::Values(Pace{2, 8, 2}, Pace{3, 6, 2}, Pace{4, 4, 5}, Pace{5, 3.5f, 6},
+                                         Pace{6, 2.5f, 6}, Pace{7, 2, 6}, Pace{8, 1.5f, 1}),
+                         [](auto test) {
+                             return fmt::format("Level{}Every{}msSeed{}", test.param.level,
+                                                std::lround(test.param.shotInterval * 1000), test.param.seed);
                          });
 
 } // namespace
