@@ -111,6 +111,7 @@ Engine::Engine(const EngineOptions& options, const std::function<void(Registry&)
 
 Engine::~Engine()
 {
+    PresentAwaited();
     parts->stage.AnnounceQuit();
 }
 
@@ -138,8 +139,11 @@ void Engine::Step(float seconds, Drawing drawing)
     the.animators.PoseLatecomers();
     the.debugOverlay.RunPass();
 
+    // A frame that is skipped leaves the one that waits nothing to overlap with.
     if (the.window && (drawing == Drawing::Draw || !screenshotFile.empty()))
         Draw();
+    else
+        PresentAwaited();
     the.mixer.Update();
 
     the.stage.DestroyDoomed();
@@ -148,15 +152,21 @@ void Engine::Step(float seconds, Drawing drawing)
 
 void Engine::Draw()
 {
-    parts->renderer->Draw();
+    Renderer& renderer = *parts->renderer;
+    const bool late = Quality::Current().presentLate;
+    // A frame that waits goes into the window just before its swap: a software driver sizes the window's buffers at
+    // their first use after a swap. One of another size than the window's would fill only a part of it, so it is
+    // dropped.
+    const bool lastFrameFits = std::exchange(awaitingPresent, std::nullopt) == Screen::Size();
+    renderer.Draw();
     // A software renderer fills the last frame's pixels on threads of its own, and a swap waits until they are all
     // done. Presenting it only now lets that overlap with working out the corners of this frame's world.
-    if (std::exchange(frameAwaitsPresent, false))
+    if (lastFrameFits)
     {
-        parts->window->Present();
-        ++framesPresented;
+        renderer.PutFrameInWindow();
+        Present();
     }
-    parts->renderer->Show();
+    renderer.Show(late);
 
     Painter& painter = *parts->painter;
     painter.Begin();
@@ -164,9 +174,32 @@ void Engine::Draw()
     parts->debugOverlay.Draw(painter);
     painter.End();
 
+    // Waiting would leave a new window black, or a window of a new size with an old picture, for one more frame.
+    if (late && shownSize == Screen::Size() && screenshotFile.empty())
+    {
+        awaitingPresent = Screen::Size();
+        return;
+    }
+    if (late)
+        renderer.PutFrameInWindow();
     if (!screenshotFile.empty())
         parts->window->SavePicture(std::exchange(screenshotFile, {}));
-    frameAwaitsPresent = true;
+    Present();
+}
+
+void Engine::PresentAwaited()
+{
+    if (std::exchange(awaitingPresent, std::nullopt) != Screen::Size())
+        return;
+    parts->renderer->PutFrameInWindow();
+    Present();
+}
+
+void Engine::Present()
+{
+    parts->window->Present();
+    shownSize = Screen::Size();
+    ++framesPresented;
 }
 
 void Engine::RunInRealTime(const std::function<bool()>& goOn)

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace Kelvo {
 
@@ -32,17 +33,22 @@ public:
     /// The next frame is drawn in any case and written to `file` as a PNG. It takes a window.
     void RequestScreenshot(std::filesystem::path file);
 
-    /// Each frame reaches the window once the world of the next one has been drawn.
+    /// As the quality level says, a frame reaches the window at once or with the next one that is drawn or skipped.
     int FramesPresented() const { return framesPresented; }
 
 private:
     struct Parts;
 
     void Draw();
+    void PresentAwaited();
+    void Present();
 
     std::unique_ptr<Parts> parts;
     std::filesystem::path screenshotFile;
-    bool frameAwaitsPresent = false;
+    /// The size of the frame that waits to be presented, if one does.
+    std::optional<Int2> awaitingPresent;
+    /// The size of the frame that the window shows; none while it shows nothing that was drawn.
+    std::optional<Int2> shownSize;
     int framesPresented = 0;
 };
 

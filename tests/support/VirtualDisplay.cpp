@@ -6,6 +6,10 @@
 #include <iterator>
 #include <sstream>
 
+// Last, for its macros.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
 namespace Testing {
 namespace {
 
@@ -15,6 +19,12 @@ std::string AddressOf(const ChildProcess& server)
     if (!Eventually([&] { return server.StandardOutput().ends_with('\n'); }))
         throw Zorva::IoError("Xvfb did not start: " + server.StandardError());
     return ":" + std::to_string(std::stoi(server.StandardOutput()));
+}
+
+/// Xlib's default ends the process on any error, such as asking for the picture of a window that is not mapped.
+int IgnoreError(Display* /*server*/, XErrorEvent* /*error*/)
+{
+    return 0;
 }
 
 } // namespace
@@ -46,6 +56,30 @@ std::string VirtualDisplay::Do(const std::string& commands) const
         throw Zorva::IoError("xdotool failed at " + commands + ": " + tool.StandardError());
     const std::string printed = tool.StandardOutput();
     return printed.substr(0, printed.rfind('\n'));
+}
+
+Picture VirtualDisplay::Look(const std::string& window) const
+{
+    const std::unique_ptr<Display, decltype(&XCloseDisplay)> server(XOpenDisplay(nullptr), XCloseDisplay);
+    if (!server)
+        throw Zorva::IoError("Cannot reach the X server");
+    XSetErrorHandler(IgnoreError);
+
+    const ::Window id = std::stoul(window);
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(server.get(), id, &attributes) == 0 || attributes.map_state != IsViewable)
+        return {};
+    const auto free = [](XImage* image) { XDestroyImage(image); };
+    const std::unique_ptr<XImage, decltype(free)> image(
+        XGetImage(server.get(), id, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap), free);
+    if (!image)
+        return {};
+
+    Picture picture{attributes.width, attributes.height};
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            picture.pixels.push_back(XGetPixel(image.get(), x, y) & 0xFFFFFF);
+    return picture;
 }
 
 } // namespace Testing

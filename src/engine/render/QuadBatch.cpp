@@ -1,5 +1,7 @@
 #include "engine/render/QuadBatch.h"
 
+#include "engine/render/Renderer.h"
+
 namespace Kelvo {
 namespace {
 
@@ -62,7 +64,7 @@ QuadBatch::QuadBatch() : program(VertexShader, FragmentShader)
 
 void QuadBatch::Begin(Int2 screenSize)
 {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, Renderer::FrameBuffer());
     glViewport(0, 0, screenSize.x, screenSize.y);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);

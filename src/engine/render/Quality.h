@@ -20,8 +20,12 @@ struct RenderSettings
     /// Blurs the edges that it finds along them once the world is drawn. Without multisampling that is much cheaper
     /// on a software renderer, which draws each sample in full, and nearly as smooth.
     bool smoothEdges = false;
+    /// Presents each frame only once the world of the next one is drawn. A software renderer goes on filling in a
+    /// frame until it is presented, so that overlaps with the next frame's work; anywhere else it only shows every
+    /// frame one frame later.
+    bool presentLate = false;
 };
-BOOST_DESCRIBE_STRUCT(RenderSettings, (), (multisampling, shadowMapSize, smoothEdges))
+BOOST_DESCRIBE_STRUCT(RenderSettings, (), (multisampling, shadowMapSize, smoothEdges, presentLate))
 
 /// The content of "settings/Quality".
 struct QualitySettings

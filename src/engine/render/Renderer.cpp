@@ -61,9 +61,19 @@ void Renderer::Draw()
     lastFrame = painter->Paint(Camera::FindMain(), drawables);
 }
 
-void Renderer::Show()
+void Renderer::Show(bool frameOfItsOwn)
 {
-    painter->Show();
+    painter->Show(frameOfItsOwn);
+}
+
+void Renderer::PutFrameInWindow() const
+{
+    painter->Frame().CopyToWindow();
+}
+
+unsigned Renderer::FrameBuffer()
+{
+    return Current().painter->Frame().Id();
 }
 
 } // namespace Kelvo

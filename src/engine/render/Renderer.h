@@ -33,11 +33,16 @@ public:
     void Add(const Scenery& source);
     void Remove(const Scenery& source);
 
-    /// Draws the world into a picture of its own, which `Show` puts in the window, with black if there is no camera.
+    /// Draws the world into a picture of its own, which `Show` puts in the frame, with black if there is no camera.
     /// In between, the window's last frame may be presented: until then the device may still be filling it in.
     void Draw();
-    /// Leaves the window's framebuffer bound, and depth test, culling and blending off.
-    void Show();
+    /// Starts a frame in the window, or in a picture of its own that `PutFrameInWindow` copies there. Leaves the
+    /// frame's framebuffer bound, and depth test, culling and blending off.
+    void Show(bool frameOfItsOwn);
+    /// Leaves the window's framebuffer bound.
+    void PutFrameInWindow() const;
+    /// The framebuffer of the frame that `Show` has started.
+    static unsigned FrameBuffer();
 
     static const FrameStatistics& LastFrame() { return Current().lastFrame; }
 

@@ -34,6 +34,23 @@ void Copy(GLuint from, GLuint to, Int2 size)
 
 } // namespace
 
+void FrameTarget::Begin(bool ownPicture, Int2 wantedSize)
+{
+    own = ownPicture;
+    if (!own || wantedSize == size)
+        return;
+    size = wantedSize;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    Attach(color, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, 1);
+}
+
+void FrameTarget::CopyToWindow() const
+{
+    if (own)
+        Copy(framebuffer, 0, size);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 void WorldTarget::Begin(Int2 wantedSize, int wantedSamples)
 {
     wantedSamples = std::min(wantedSamples, DeviceValue(GL_MAX_SAMPLES));
@@ -68,19 +85,19 @@ void WorldTarget::Allocate()
     Attach(depthAndStencil, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, size, samples);
 }
 
-void WorldTarget::CopyToWindow() const
+void WorldTarget::CopyTo(const FrameTarget& frame) const
 {
     if (samples > 1)
         Copy(drawn, resolved, size);
-    Copy(samples > 1 ? resolved : drawn, 0, size);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Copy(samples > 1 ? resolved : drawn, frame.Id(), size);
+    glBindFramebuffer(GL_FRAMEBUFFER, frame.Id());
 }
 
-void WorldTarget::DrawToWindow(const Gl::Program& program) const
+void WorldTarget::DrawTo(const FrameTarget& frame, const Gl::Program& program) const
 {
     if (samples > 1)
         Copy(drawn, resolved, size);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, frame.Id());
     glViewport(0, 0, size.x, size.y);
     program.Use();
     glBindVertexArray(noVertices);

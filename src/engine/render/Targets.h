@@ -5,17 +5,36 @@
 
 namespace Kelvo {
 
+/// Where a frame is put together: the window, or a picture of its own that goes into the window just before the frame
+/// is presented. A software driver sizes the window's buffers at their first use after a swap, so a frame that is put
+/// together in the window long before its swap is of the size that the window had back then.
+class FrameTarget
+{
+public:
+    /// A picture of its own is made anew when the size has changed.
+    void Begin(bool ownPicture, Int2 wantedSize);
+    GLuint Id() const { return own ? framebuffer : 0; }
+    /// Leaves the window's framebuffer bound.
+    void CopyToWindow() const;
+
+private:
+    bool own = false;
+    Int2 size;
+    Gl::Framebuffer framebuffer;
+    Gl::Renderbuffer color;
+};
+
 /// What the world is drawn into before it reaches the window, whose own samples could not change during a run.
 class WorldTarget
 {
 public:
     /// Binds and clears it. Its buffers are made anew when the size or the samples have changed.
     void Begin(Int2 wantedSize, int wantedSamples);
-    /// Leaves the window's framebuffer bound.
-    void CopyToWindow() const;
-    /// The same through `program`, which draws one triangle over the window and reads the picture from texture
-    /// unit 0. It leaves its program, vertex array and that unit's texture bound.
-    void DrawToWindow(const Gl::Program& program) const;
+    /// Leaves the frame's framebuffer bound.
+    void CopyTo(const FrameTarget& frame) const;
+    /// The same through `program`, which draws one triangle over the frame and reads the picture from texture unit 0.
+    /// It leaves its program, vertex array and that unit's texture bound.
+    void DrawTo(const FrameTarget& frame, const Gl::Program& program) const;
 
 private:
     void Allocate();

@@ -54,18 +54,19 @@ FrameStatistics WorldPainter::Paint(const Camera* camera, std::span<Drawable* co
     return statistics;
 }
 
-void WorldPainter::Show() const
+void WorldPainter::Show(bool frameOfItsOwn)
 {
+    frame.Begin(frameOfItsOwn, Screen::Size());
     if (!painted)
     {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, frame.Id());
         glViewport(0, 0, Screen::Size().x, Screen::Size().y);
         glClear(GL_COLOR_BUFFER_BIT);
     }
     else if (Quality::Current().smoothEdges)
-        target.DrawToWindow(shaders.smoothEdges);
+        target.DrawTo(frame, shaders.smoothEdges);
     else
-        target.CopyToWindow();
+        target.CopyTo(frame);
 }
 
 void WorldPainter::PaintWorld(const Viewpoint& view, std::span<Drawable* const> drawables)

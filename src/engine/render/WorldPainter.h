@@ -16,10 +16,11 @@ class WorldPainter
 {
 public:
     void SetScenery(std::span<const Scenery* const> sources);
-    /// Into a picture of its own, which `Show` puts in the window.
+    /// Into a picture of its own, which `Show` puts in the frame.
     FrameStatistics Paint(const Camera* camera, std::span<Drawable* const> drawables);
     /// Black without a camera.
-    void Show() const;
+    void Show(bool frameOfItsOwn);
+    const FrameTarget& Frame() const { return frame; }
 
 private:
     void PaintWorld(const Viewpoint& view, std::span<Drawable* const> drawables);
@@ -36,6 +37,7 @@ private:
 
     Shaders shaders;
     WorldTarget target;
+    FrameTarget frame;
     ShadowMap shadowMap;
     bool shadowMapIsStale = true;
     MergedScenery scenery;

@@ -53,6 +53,7 @@ void PreloadMono::FitQualityTo(std::string_view deviceName)
     RenderSettings settings = Quality::Level(0);
     settings.multisampling = 1;
     settings.smoothEdges = software;
+    settings.presentLate = software;
     Quality::SetCurrent(settings);
 }
 

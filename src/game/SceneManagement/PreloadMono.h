@@ -7,7 +7,7 @@ class PreloadMono : public Kelvo::Behaviour
 {
 public:
     /// One family of graphics chips draws wrongly with multisampling. A software renderer draws every sample in
-    /// full, so it smooths edges once the world is drawn instead.
+    /// full, so it smooths edges once the world is drawn instead, and it presents each frame late.
     static void FitQualityTo(std::string_view deviceName);
 
     /// A start-up hook. A boot scene without this behaviour would sit on the screen for ever.

@@ -28,6 +28,14 @@ auto Is(const Vec3& color)
     return Testing::IsWithin(5.0f, color);
 }
 
+struct QuitWatcher : Behaviour
+{
+    void OnQuit() override { onQuit(); }
+
+    std::function<void()> onQuit;
+};
+BOOST_DESCRIBE_STRUCT(QuitWatcher, (), ())
+
 /// Looks straight down on grey ground. The sun stands 45 degrees up and shines towards +x, and gives the ground half
 /// of its light.
 struct Drawing : testing::Test
@@ -248,20 +256,39 @@ TEST_F(Drawing, EdgesAreSmoothUnlessTheQualitySaysOtherwiseAndAtAnySize)
     EXPECT_THAT(Pixel({60, 150}), Is(Sunlit));
 }
 
-TEST_F(Drawing, AFrameIsPresentedOnceTheNextWorldIsDrawnAndAScreenshotShowsItsOwnFrame)
+TEST_F(Drawing, AFrameIsPresentedAtOnceOrWithTheNextButTheFirstAScreenshotAndTheLastWaitForNothing)
 {
-    const auto presented = [&] { return run.GetEngine().FramesPresented(); };
-    Put(R"("Model": {"mesh": "Cube", "material": {"color": "#FF0000", "unlit": true}})", {0, 5, 0});
-    Shoot();
-    EXPECT_THAT(At({0, 6, 0}), Is(Red));
-    EXPECT_EQ(presented(), 0);
-
-    run.Step();
-    EXPECT_EQ(presented(), 0) << "A frame that is not drawn presents nothing";
-    for (int frame = 1; frame <= 2; ++frame)
+    for (const bool late : {false, true})
     {
-        run.GetEngine().Step(run.frameSeconds);
-        EXPECT_EQ(presented(), frame);
+        run.Start([](Registry& registry) { registry.Classes<QuitWatcher>(); });
+        RenderSettings settings = Quality::Current();
+        settings.presentLate = late;
+        Quality::SetCurrent(settings);
+        Engine& engine = run.GetEngine();
+        Put(R"("Model": {"mesh": "Cube", "material": {"color": "#FF0000", "unlit": true}})", {0, 5, 0});
+
+        std::vector<int> presented;
+        const auto draw = [&] {
+            engine.Step(run.frameSeconds);
+            presented.push_back(engine.FramesPresented());
+        };
+        draw();
+        draw();
+        draw();
+        run.Step();
+        presented.push_back(engine.FramesPresented());
+        draw();
+        Shoot();
+        presented.push_back(engine.FramesPresented());
+        EXPECT_THAT(At({0, 6, 0}), Is(Red)) << "A screenshot shows its own frame";
+        draw();
+        const std::vector<int> expected = late ? std::vector{1, 1, 2, 3, 3, 5, 5} : std::vector{1, 2, 3, 3, 4, 5, 6};
+        EXPECT_EQ(presented, expected) << late;
+
+        int presentedAtQuit = 0;
+        Put(R"("QuitWatcher": {})").Require<QuitWatcher>().onQuit = [&] { presentedAtQuit = engine.FramesPresented(); };
+        run.Quit();
+        EXPECT_EQ(presentedAtQuit, 6) << late;
     }
 }
 

@@ -109,9 +109,10 @@ TEST(Boot, OnlyOneFamilyOfChipsLosesMultisampling)
     EXPECT_EQ(Quality::Current().shadowMapSize, 512);
     EXPECT_EQ(Quality::Level(0).multisampling, 4);
     EXPECT_FALSE(Quality::Current().smoothEdges);
+    EXPECT_FALSE(Quality::Current().presentLate);
 }
 
-TEST(Boot, ASoftwareRendererSmoothsEdgesWithoutMultisampling)
+TEST(Boot, ASoftwareRendererSmoothsEdgesWithoutMultisamplingAndPresentsLate)
 {
     for (const std::string_view device : {"llvmpipe (LLVM 15.0.6, 256 bits)", "SOFTPIPE", "Mesa Intel(R) UHD 620"})
     {
@@ -123,6 +124,7 @@ TEST(Boot, ASoftwareRendererSmoothsEdgesWithoutMultisampling)
         const bool software = device != "Mesa Intel(R) UHD 620";
         EXPECT_EQ(Quality::Current().multisampling, software ? 1 : 4) << device;
         EXPECT_EQ(Quality::Current().smoothEdges, software) << device;
+        EXPECT_EQ(Quality::Current().presentLate, software) << device;
         EXPECT_EQ(Quality::Current().shadowMapSize, software ? 512 : 1024) << device;
     }
 }
