@@ -76,6 +76,9 @@ struct Engine::Parts
 
 namespace {
 
+/// How long an unseen window waits for events before it asks whether to go on.
+constexpr float OutOfSightWait = 0.1f;
+
 void RegisterOwnClasses(Registry& registry)
 {
     Renderer::RegisterClasses(registry);
@@ -209,6 +212,14 @@ void Engine::RunInRealTime(const std::function<bool()>& goOn)
     Clock::time_point due = previous;
     while (!Application::IsQuitting() && goOn())
     {
+        if (parts->window && parts->window->IsOutOfSight())
+        {
+            HoldOutOfSight();
+            // The time spent out of sight is no part of any frame.
+            previous = due = Clock::now();
+            continue;
+        }
+
         const Clock::time_point now = Clock::now();
         Step(std::chrono::duration<float>(now - std::exchange(previous, now)).count());
 
@@ -216,6 +227,15 @@ void Engine::RunInRealTime(const std::function<bool()>& goOn)
         due = std::max(due + Clock::duration(std::chrono::seconds(1)) / Application::TargetFrameRate(), Clock::now());
         std::this_thread::sleep_until(due);
     }
+}
+
+void Engine::HoldOutOfSight()
+{
+    // As a phone suspends an app in the background, nothing moves while nobody can see it, and nothing is drawn. A
+    // window that comes back has lost its picture, so its first frame is presented at once.
+    PresentAwaited();
+    shownSize.reset();
+    parts->window->AwaitEvents(OutOfSightWait);
 }
 
 void Engine::RequestScreenshot(std::filesystem::path file)

@@ -27,7 +27,8 @@ public:
     /// Runs one frame that lasts `seconds`.
     void Step(float seconds, Drawing drawing = Drawing::Draw);
 
-    /// Runs frames by the clock, at the target frame rate, for as long as `goOn` says so and nobody quits.
+    /// Runs frames by the clock, at the target frame rate, for as long as `goOn` says so and nobody quits. While the
+    /// window is minimised or hidden no frame runs and the clock stands still, but `goOn` is still asked now and then.
     void RunInRealTime(const std::function<bool()>& goOn);
 
     /// The next frame is drawn in any case and written to `file` as a PNG. It takes a window.
@@ -42,6 +43,7 @@ private:
     void Draw();
     void PresentAwaited();
     void Present();
+    void HoldOutOfSight();
 
     std::unique_ptr<Parts> parts;
     std::filesystem::path screenshotFile;

@@ -50,7 +50,12 @@ VirtualDisplay::VirtualDisplay()
 
 std::string VirtualDisplay::Do(const std::string& commands) const
 {
-    std::istringstream words("xdotool search --sync --onlyvisible --name . " + commands);
+    return Run("search --sync --onlyvisible --name . " + commands);
+}
+
+std::string VirtualDisplay::Run(const std::string& commands) const
+{
+    std::istringstream words("xdotool " + commands);
     ChildProcess tool({std::istream_iterator<std::string>(words), {}});
     if (tool.Wait() != 0)
         throw Zorva::IoError("xdotool failed at " + commands + ": " + tool.StandardError());

@@ -42,6 +42,8 @@ public:
     /// The events arrive a little later, so step the engine inside `Eventually`. With no commands it returns the
     /// window's number.
     std::string Do(const std::string& commands) const;
+    /// The same without looking for the window first, which %1 cannot do once it is hidden: use its number instead.
+    std::string Run(const std::string& commands) const;
 
     /// What the server shows of the window with this number. Empty while it is hidden.
     Picture Look(const std::string& window) const;

@@ -104,6 +104,18 @@ void Window::PollEvents()
         Handle(event);
 }
 
+void Window::AwaitEvents(float seconds)
+{
+    if (SDL_Event event; SDL_WaitEventTimeout(&event, static_cast<int>(seconds * 1000)))
+        Handle(event);
+    PollEvents();
+}
+
+bool Window::IsOutOfSight() const
+{
+    return (SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
+}
+
 void Window::Handle(const SDL_Event& event)
 {
     const auto postMouse = [&](PointerAction action, int x, int y) {

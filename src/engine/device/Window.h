@@ -25,6 +25,11 @@ public:
 
     /// Hands what has happened to `Input`, `Screen`, `Application` and the behaviours.
     void PollEvents();
+    /// The same, but first waits up to `seconds` for something to happen.
+    void AwaitEvents(float seconds);
+
+    /// Minimised or hidden, so that nobody sees what is drawn.
+    bool IsOutOfSight() const;
 
     /// Writes what has been drawn since the last `Present` as a PNG.
     void SavePicture(const std::filesystem::path& file) const;

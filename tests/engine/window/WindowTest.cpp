@@ -1,13 +1,19 @@
 #include "engine/device/Screen.h"
 #include "engine/render/Quality.h"
+#include "engine/scene/Time.h"
 #include "support/TestRun.h"
 #include "support/VirtualDisplay.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <ctime>
+
 namespace Kelvo {
 namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
 
 struct FocusWatcher : Behaviour
 {
@@ -16,6 +22,27 @@ struct FocusWatcher : Behaviour
     std::optional<bool> focused;
 };
 BOOST_DESCRIBE_STRUCT(FocusWatcher, (), ())
+
+/// Works a game's share of each frame.
+struct Busy : Behaviour
+{
+    void OnFrame() override
+    {
+        const double end = ProcessorSeconds() + WorkPerFrame;
+        while (ProcessorSeconds() < end)
+            continue;
+    }
+
+    static double ProcessorSeconds(clockid_t clock = CLOCK_THREAD_CPUTIME_ID)
+    {
+        timespec now{};
+        clock_gettime(clock, &now);
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+    }
+
+    static constexpr double WorkPerFrame = 0.01;
+};
+BOOST_DESCRIBE_STRUCT(Busy, (), ())
 
 /// Red as an unlit material shows it.
 bool IsRed(std::uint32_t pixel)
@@ -42,7 +69,7 @@ struct RealWindow : testing::Test
     {
         run.options.headless = false;
         run.options.windowSize = {200, 300};
-        run.Start([](Registry& registry) { registry.Classes<FocusWatcher>(); });
+        run.Start([](Registry& registry) { registry.Classes<FocusWatcher, Busy>(); });
         watcher = run.Spawn(R"({"components": {"FocusWatcher": {}}})").Get<FocusWatcher>();
         display.Do("windowfocus --sync %1");
         ASSERT_TRUE(Await([&] { return watcher->focused == true; }));
@@ -68,6 +95,13 @@ struct RealWindow : testing::Test
             run.GetEngine().Step(run.frameSeconds);
             return condition();
         });
+    }
+
+    /// Runs by the clock until `done` or until `seconds` have passed.
+    void RunInRealTime(const std::function<bool()>& done, std::chrono::duration<double> seconds = 60s)
+    {
+        const Clock::time_point end = Clock::now() + std::chrono::duration_cast<Clock::duration>(seconds);
+        run.GetEngine().RunInRealTime([&] { return !done() && Clock::now() < end; });
     }
 
     Testing::VirtualDisplay display;
@@ -112,6 +146,44 @@ TEST_F(RealWindow, AfterAResizeTheNextPresentedFrameHasTheNewSize)
         EXPECT_TRUE(Testing::Eventually([&] { return IsRedAllOver(display.Look(window), size); }))
             << (late ? "late " : "at once ") << size.x << "x" << size.y;
     }
+}
+
+TEST_F(RealWindow, OutOfSightTheGameStandsStillAndIdlesAndGoesOnWhereItWasWhenShown)
+{
+    Open();
+    run.Spawn(R"({"components": {"Busy": {}}})");
+    const std::string window = display.Do("");
+    RunInRealTime([] { return Time::Frame() > 10; });
+
+    display.Do("windowunmap %1");
+    RunInRealTime([&] { return watcher->focused == false; });
+    const std::int64_t hiddenFrame = Time::Frame();
+    const double hiddenTime = Time::Now();
+    const double processorWhenHidden = Busy::ProcessorSeconds(CLOCK_PROCESS_CPUTIME_ID);
+    constexpr std::chrono::duration<double> HiddenFor = 2s;
+    const Clock::time_point showAt = Clock::now() + std::chrono::duration_cast<Clock::duration>(HiddenFor);
+    double processorWhileHidden = 0;
+    std::int64_t shownFrame = 0;
+    double shownTime = 0;
+    RunInRealTime([&] {
+        if (shownFrame > 0)
+            return Time::Frame() > shownFrame;
+        if (Clock::now() < showAt)
+            return false;
+
+        processorWhileHidden = Busy::ProcessorSeconds(CLOCK_PROCESS_CPUTIME_ID) - processorWhenHidden;
+        shownFrame = Time::Frame();
+        shownTime = Time::Now();
+        display.Run("windowmap --sync " + window);
+        return false;
+    });
+    EXPECT_LE(shownFrame - hiddenFrame, 2);
+    EXPECT_LT(shownTime - hiddenTime, 2 * Time::LongestFrame);
+    EXPECT_LT(processorWhileHidden, HiddenFor.count() / 5) << "A fifth of a core";
+    EXPECT_LT(Time::Now() - shownTime, Time::LongestFrame / 2) << "The time out of sight makes no frame";
+
+    RunInRealTime([&] { return Time::Frame() > shownFrame + 10; });
+    EXPECT_GT(Time::Now(), shownTime);
 }
 
 TEST_F(RealWindow, AKeyGoesDownForOneFrame)
