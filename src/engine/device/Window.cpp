@@ -118,21 +118,23 @@ bool Window::IsOutOfSight() const
 
 void Window::Handle(const SDL_Event& event)
 {
-    const auto postMouse = [&](PointerAction action, int x, int y) {
-        if (!takesTouches)
-            Input::Current().PostMouse(action, ToPixels((Vec2(x, y) + 0.5f) / sizeInPoints));
-    };
-
     switch (event.type)
     {
     case SDL_MOUSEMOTION:
-        return postMouse(PointerAction::Move, event.motion.x, event.motion.y);
+        PostMouse(PointerAction::Move, event.motion.x, event.motion.y);
+        if (leftButton != LeftButton::Agreed)
+            RetakeLeftButton();
+        return;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-        if (event.button.button == SDL_BUTTON_LEFT)
-            postMouse(event.button.state ? PointerAction::Press : PointerAction::Release, event.button.x,
-                      event.button.y);
-        return;
+        if (event.button.button != SDL_BUTTON_LEFT)
+            return;
+        // Its press was taken for the stale one.
+        if (!event.button.state && leftButton == LeftButton::Stale)
+            PostMouse(PointerAction::Press, event.button.x, event.button.y);
+        leftButton = LeftButton::Agreed;
+        return PostMouse(event.button.state ? PointerAction::Press : PointerAction::Release, event.button.x,
+                         event.button.y);
     case SDL_FINGERDOWN:
         if (takesTouches)
             PostTouch(event.tfinger, PointerAction::Press);
@@ -161,7 +163,10 @@ void Window::HandleWindowEvent(int kind)
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
         return Measure();
+    case SDL_WINDOWEVENT_SHOWN:
+        return DoubtLeftButton();
     case SDL_WINDOWEVENT_FOCUS_GAINED:
+        DoubtLeftButton();
         return Stage::Current().AnnounceFocus(true);
     case SDL_WINDOWEVENT_FOCUS_LOST:
         Input::Current().CancelPointers();
@@ -169,12 +174,41 @@ void Window::HandleWindowEvent(int kind)
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_RESTORED:
+        DoubtLeftButton();
         if (const bool minimized = kind == SDL_WINDOWEVENT_MINIMIZED; std::exchange(paused, minimized) != minimized)
             Stage::Current().AnnouncePause(paused);
         return;
     default:
         return;
     }
+}
+
+void Window::PostMouse(PointerAction action, int x, int y) const
+{
+    if (!takesTouches)
+        Input::Current().PostMouse(action, ToPixels((Vec2(x, y) + 0.5f) / sizeInPoints));
+}
+
+/// A window that is unmapped loses the button's grab, so the release of a press from before may have gone elsewhere.
+void Window::DoubtLeftButton()
+{
+    if (leftButton == LeftButton::Agreed && (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0)
+        leftButton = LeftButton::Doubted;
+}
+
+/// SDL learns the button's real state again when the mouse moves, but keeps what it thinks for itself. That state is
+/// of now, which may be later than the event that asked for it.
+void Window::RetakeLeftButton()
+{
+    if ((SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) == 0)
+    {
+        leftButton = LeftButton::Stale;
+        return;
+    }
+    leftButton = LeftButton::Agreed;
+    Int2 now;
+    SDL_GetMouseState(&now.x, &now.y);
+    PostMouse(PointerAction::Press, now.x, now.y);
 }
 
 void Window::Measure()

@@ -10,6 +10,8 @@ union SDL_Event;
 
 namespace Kelvo {
 
+enum class PointerAction;
+
 /// There is no display, or it cannot give an OpenGL ES 3 context.
 class DisplayError : public Zorva::Error
 {
@@ -46,6 +48,9 @@ private:
 
     void Handle(const SDL_Event& event);
     void HandleWindowEvent(int kind);
+    void PostMouse(PointerAction action, int x, int y) const;
+    void DoubtLeftButton();
+    void RetakeLeftButton();
     void Measure();
 
     bool takesTouches;
@@ -55,6 +60,14 @@ private:
     /// Events come in the window's points, which are larger than pixels on a dense screen.
     Vec2 sizeInPoints{1};
     bool paused = false;
+    /// SDL may still hold down the left button from before the window was out of sight. Once the button is known to
+    /// be up, SDL takes its next press for the one that it holds and passes on only the release.
+    enum class LeftButton
+    {
+        Agreed,
+        Doubted,
+        Stale
+    } leftButton = LeftButton::Agreed;
 };
 
 /// Tells the player in a box of its own, with no window needed, and returns once they have closed it. Where there is

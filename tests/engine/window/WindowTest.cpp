@@ -186,6 +186,27 @@ TEST_F(RealWindow, OutOfSightTheGameStandsStillAndIdlesAndGoesOnWhereItWasWhenSh
     EXPECT_GT(Time::Now(), shownTime);
 }
 
+TEST_F(RealWindow, APressAfterTheWindowComesBackCountsThoughTheLastReleaseWentElsewhere)
+{
+    Open();
+    const std::string window = display.Do("");
+    // A drag is seen once the mouse moves, so a little after its start.
+    for (const std::string press : {"click 1", "mousedown 1 mousemove_relative 2 2"})
+    {
+        display.Do("mousemove --window %1 50 50 mousedown 1");
+        ASSERT_TRUE(Await([] { return Input::GetMouse().held; }));
+        display.Do("windowunmap %1");
+        ASSERT_TRUE(Await([] { return !Input::GetMouse().held; }));
+        display.Run("mouseup 1 windowmap --sync " + window + " windowfocus --sync " + window);
+
+        display.Do("mousemove --window %1 60 70 " + press);
+        ASSERT_TRUE(Await([] { return Input::GetMouse().wentDown; })) << press;
+        EXPECT_LT(glm::distance(Input::GetMouse().position, Vec2(60, 230)), 4) << press;
+        display.Do("mouseup 1");
+        EXPECT_TRUE(Await([] { return Input::GetMouse().wentUp; })) << press;
+    }
+}
+
 TEST_F(RealWindow, AKeyGoesDownForOneFrame)
 {
     Open();
