@@ -280,6 +280,17 @@ TEST_F(Executable, ASecondCopyWithAWindowSaysSoInABoxAndEndsWhenItIsClosed)
     EXPECT_THAT(LinesOf(second, "[error]"), ElementsAre(HasSubstr("already running")));
 }
 
+TEST_F(Executable, ASecondCopyThatCannotShowItsBoxSaysSoInTheLog)
+{
+    ChildProcess first = Start({"--headless"});
+    ASSERT_TRUE(Eventually([&] { return MostlySleeps(first); }));
+
+    ChildProcess second = Start({}, {"-u", "SDL_VIDEODRIVER", "-u", "DISPLAY", "WAYLAND_DISPLAY=/nowhere"});
+    EXPECT_EQ(second.Wait(), 1);
+    EXPECT_THAT(LinesOf(second, "[error]"), ElementsAre(HasSubstr("already running")));
+    EXPECT_THAT(LinesOf(second, "[warning]"), ElementsAre(HasSubstr("could not be shown in a box")));
+}
+
 TEST_F(Executable, ItsWindowHasTheTitleAndFitsTheDisplay)
 {
     const Testing::VirtualDisplay display;

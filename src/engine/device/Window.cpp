@@ -1,5 +1,6 @@
 #include "engine/device/Window.h"
 
+#include "base/Log.h"
 #include "engine/device/Application.h"
 #include "engine/device/Input.h"
 #include "engine/device/Screen.h"
@@ -253,7 +254,9 @@ void Window::Present()
 
 void ShowMessageBox(const std::string& title, const std::string& text)
 {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+    // A display without the fonts that the box asks for refuses it, and then the log is all that the player has.
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) != 0)
+        Zorva::Log::Warning("The message could not be shown in a box: {}", SDL_GetError());
 }
 
 } // namespace Kelvo
