@@ -15,9 +15,11 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <ostream>
+#include <vector>
 
 namespace Game::Scripts {
 namespace {
@@ -269,13 +271,30 @@ TEST_P(TheLaterLevels, AreWonByANewcomerAtTheirPace)
     EXPECT_EQ(run.State().state, LevelComplete);
 }
 
-INSTANTIATE_TEST_SUITE_P(Game, TheLaterLevels,
-                         testing::Values(Pace{2, 8, 2}, Pace{3, 6, 2}, Pace{4, 4, 5}, Pace{5, 3.5f, 6},
-                                         Pace{6, 2.5f, 6}, Pace{7, 2, 6}, Pace{8, 1.5f, 1}),
-                         [](auto test) {
-                             return fmt::format("Level{}Every{}msSeed{}", test.param.level,
-                                                std::lround(test.param.shotInterval * 1000), test.param.seed);
-                         });
+/// One seed can be won even where the level asks too much, so each level plays a few.
+std::vector<Pace> LaterPaces()
+{
+    struct LevelPace
+    {
+        int level;
+        float shotInterval;
+        std::array<int, 3> seeds;
+    };
+    const LevelPace levels[] = {
+        {2, 8, {1, 2, 3}},    {3, 6, {1, 2, 3}},  {4, 4, {2, 4, 5}},    {5, 3.5f, {6, 10, 14}},
+        {6, 2.5f, {2, 4, 6}}, {7, 2, {4, 6, 14}}, {8, 1.5f, {1, 4, 8}},
+    };
+    std::vector<Pace> paces;
+    for (const LevelPace& level : levels)
+        for (const int seed : level.seeds)
+            paces.push_back({level.level, level.shotInterval, seed});
+    return paces;
+}
+
+INSTANTIATE_TEST_SUITE_P(Game, TheLaterLevels, testing::ValuesIn(LaterPaces()), [](auto test) {
+    return fmt::format("Level{}Every{}msSeed{}", test.param.level, std::lround(test.param.shotInterval * 1000),
+                       test.param.seed);
+});
 
 } // namespace
 } // namespace Game::Scripts
