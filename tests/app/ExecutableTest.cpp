@@ -161,6 +161,23 @@ TEST_F(Executable, FindsItsOwnContentFromAnyFolder)
     EXPECT_EQ(game.Wait(), 0) << game.StandardError();
 }
 
+TEST_F(Executable, ARelativeOrEmptyDataHomeCountsAsUnset)
+{
+    for (const std::string base : {"saves", "./saves", ""})
+    {
+        ChildProcess game({"env", "XDG_DATA_HOME=" + base, "HOME=" + data.Path().string(), ZORVA_GATE, "--content",
+                           content.Path(), "--headless", "--frames", "3", "--analytics-url", "http://127.0.0.1:1"});
+        EXPECT_EQ(game.Wait(), 0) << base << game.StandardError();
+        // Where it was started, it writes only what the test reads of its output.
+        Words made;
+        for (const auto& entry : std::filesystem::directory_iterator(game.Folder()))
+            made.push_back(entry.path().filename());
+        EXPECT_THAT(made, testing::UnorderedElementsAre("standard-output", "standard-error")) << base;
+        EXPECT_TRUE(std::filesystem::is_directory(data.Path() / ".local/share/zorva-gate")) << base;
+        std::filesystem::remove_all(data.Path() / ".local");
+    }
+}
+
 TEST_F(Executable, HeadlessFramesNeedNoDeviceAndDoNotWaitForTheClock)
 {
     // Five minutes of play, which is longer than a child process is given.

@@ -1,6 +1,5 @@
 #include "engine/device/Application.h"
 
-#include <SDL_filesystem.h>
 #include <SDL_platform.h>
 
 #ifdef __GLIBC__
@@ -10,10 +9,16 @@
 namespace Kelvo {
 namespace {
 
+/// The desktop's rules count a relative or empty XDG_DATA_HOME as unset. The library would take it as it is, and keep
+/// the saves below whatever folder the game was started from, or at the root of the file system.
 std::filesystem::path UsualDataFolder(const std::string& programName)
 {
-    const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetPrefPath(nullptr, programName.c_str()), SDL_free);
-    return folder ? folder.get() : "." + programName;
+    const char* base = std::getenv("XDG_DATA_HOME");
+    if (base && std::filesystem::path(base).is_absolute())
+        return std::filesystem::path(base) / programName;
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / programName;
+    return "." + programName;
 }
 
 } // namespace
