@@ -3,9 +3,12 @@
 
 #include <SDL_image.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <thread>
@@ -71,6 +74,17 @@ FilesBelow(const std::filesystem::path& folder)
     return files;
 }
 
+/// What is at a path, without following it where it is a link.
+std::string WhatIsAt(const std::filesystem::path& path)
+{
+    struct stat status{};
+    if (lstat(path.c_str(), &status) != 0)
+        return "nothing";
+    std::string what = fmt::format("mode {:o} of {} with {} bytes, changed at {}.{}", status.st_mode, status.st_uid,
+                                   status.st_size, status.st_ctim.tv_sec, status.st_ctim.tv_nsec);
+    return S_ISLNK(status.st_mode) ? what + " to " + std::filesystem::read_symlink(path).string() : what;
+}
+
 /// The title of the window under a point of the display, where the pointer is moved. Unlike xdotool's search, this
 /// also finds a message box.
 std::string TitleAt(int x, int y)
@@ -106,7 +120,8 @@ struct Executable : testing::Test
     /// `settings` are arguments of env.
     ChildProcess Start(const Words& options, const Words& settings = {"SDL_VIDEODRIVER=offscreen"}) const
     {
-        Words command{"env"};
+        Words command = runAs;
+        command.push_back("env");
         for (const Words& part : {settings,
                                   {ZORVA_GATE, "--content", content.Path(), "--data-dir", data.Path()},
                                   {"--analytics-url", "http://127.0.0.1:1"},
@@ -115,6 +130,8 @@ struct Executable : testing::Test
         return ChildProcess(command);
     }
 
+    /// A program and its arguments that run the game, such as one that runs it as another user.
+    Words runAs;
     Testing::TempFolder content;
     Testing::TempFolder data;
     Testing::EnvironmentOverride speaker{"ALSOFT_DRIVERS", "null"};
@@ -266,6 +283,51 @@ TEST_F(Executable, ASecondCopyOnAFolderInUseSaysSoAndLeavesEveryFileAsItIs)
     }
     first.Signal(SIGTERM);
     EXPECT_EQ(first.Wait(), 0) << first.StandardError();
+}
+
+TEST_F(Executable, ASecondCopyIsKeptOutWhateverIsPlantedInTheFolder)
+{
+    namespace fs = std::filesystem;
+    const Testing::TempFolder outside;
+    outside.Write("target", "a player's");
+    const fs::path lock = data.Path() / ".lock";
+    const std::pair<std::string, std::function<void()>> plantings[] = {
+        {"a folder", [&] { fs::create_directory(lock); }},
+        {"a link", [&] { fs::create_symlink(outside.Path() / "target", lock); }},
+        {"a dangling link", [&] { fs::create_symlink(outside.Path() / "nothing", lock); }},
+        {"a read-only file of another owner",
+         [&] {
+             data.Write(".lock", "");
+             fs::permissions(lock, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+             // The superuser may write to any file, so both copies run as a user who may not.
+             if (geteuid() != 0)
+                 return;
+             runAs = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+             fs::permissions(content.Path(), fs::perms::all & ~fs::perms::group_write & ~fs::perms::others_write);
+             ASSERT_EQ(chown(data.Path().c_str(), 65534, 65534), 0);
+         }},
+    };
+    for (const auto& [planted, plant] : plantings)
+    {
+        for (const auto& entry : fs::directory_iterator(data.Path()))
+            fs::remove_all(entry.path());
+        plant();
+        const std::string before = WhatIsAt(lock);
+        const auto outsideBefore = FilesBelow(outside.Path());
+
+        ChildProcess first = Start({"--headless"});
+        ASSERT_TRUE(Eventually([&] { return MostlySleeps(first); })) << planted << first.StandardError();
+        ChildProcess second = Start({"--headless", "--frames", "100"});
+        EXPECT_EQ(second.Wait(), 1) << planted;
+        EXPECT_THAT(LinesOf(second, "[error]"), ElementsAre(HasSubstr("already running"))) << planted;
+
+        EXPECT_TRUE(MostlySleeps(first)) << planted;
+        first.Signal(SIGTERM);
+        EXPECT_EQ(first.Wait(), 0) << planted;
+        EXPECT_THAT(LinesOf(first, "[warning]"), IsEmpty()) << planted;
+        EXPECT_EQ(WhatIsAt(lock), before) << planted;
+        EXPECT_EQ(FilesBelow(outside.Path()), outsideBefore) << planted;
+    }
 }
 
 TEST_F(Executable, TheFolderIsFreeAgainOnceTheFirstCopyEndsHoweverItEnds)

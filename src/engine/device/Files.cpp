@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <pthread.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +13,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <mutex>
+#include <vector>
 
 namespace Kelvo {
 namespace {
@@ -184,6 +187,53 @@ private:
     bool moved = false;
 };
 
+/// The folder as one whole, plain path, since "./d1/.." as typed reads like the name of another folder. Links are
+/// followed: past a link, ".." leads elsewhere than the same path with its words taken away.
+fs::path RealPath(const fs::path& folder)
+{
+    std::error_code failure;
+    fs::path real = fs::canonical(folder, failure);
+    return failure ? fs::absolute(folder, failure).lexically_normal() : real;
+}
+
+void WarnUnclaimed(const fs::path& folder, int failure)
+{
+    Zorva::Log::Warning("Another copy could use {} at the same time, since that folder cannot be locked ({}). Run only "
+                        "one copy at a time: two would write over each other's saves.",
+                        RealPath(folder).string(), std::generic_category().message(failure));
+}
+
+/// The folders that this process has claimed. A child that is forked shares the locks of the open folders, so it
+/// closes them at once, or it would keep the folder claimed for as long as it lives.
+namespace HeldClaims {
+
+std::mutex guard;
+std::vector<int> descriptors;
+
+void CloseInChild()
+{
+    for (const int descriptor : descriptors)
+        close(descriptor);
+    descriptors.clear();
+    guard.unlock();
+}
+
+void Add(int descriptor)
+{
+    [[maybe_unused]] static const int hooked =
+        pthread_atfork([] { guard.lock(); }, [] { guard.unlock(); }, CloseInChild);
+    const std::lock_guard hold(guard);
+    descriptors.push_back(descriptor);
+}
+
+void Remove(int descriptor)
+{
+    const std::lock_guard hold(guard);
+    std::erase(descriptors, descriptor);
+}
+
+} // namespace HeldClaims
+
 } // namespace
 
 std::string ReadSmallFile(const fs::path& file)
@@ -234,35 +284,59 @@ FolderClaim::FolderClaim(const fs::path& folder)
 {
     std::error_code unusable;
     fs::create_directories(folder, unusable);
-    const fs::path file = folder / ClaimFile;
-    descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (descriptor < 0)
+    folderDescriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderDescriptor < 0)
     {
-        Zorva::Log::Warning("Other runs are not kept out of {}: {}", folder.string(),
-                            std::generic_category().message(errno));
+        WarnUnclaimed(folder, errno);
         return;
     }
 
-    // A lock of the process and not of the descriptor: a child that was forked holds none, and closing any other
-    // descriptor of this file would let go of it.
-    struct flock whole{};
-    whole.l_type = F_WRLCK;
-    whole.l_whence = SEEK_SET;
-    if (fcntl(descriptor, F_SETLK, &whole) == 0)
-        return;
+    // Unlike a record lock, this is a lock of the open folder, which any process may take without writing there.
+    bool claimed = Lock(folderDescriptor, LOCK_EX | LOCK_NB);
+    const int folderFailure = errno;
+    if (!claimed && folderFailure == EWOULDBLOCK)
+    {
+        Release();
+        throw FolderInUseError(RealPath(folder));
+    }
+    if (claimed)
+        HeldClaims::Add(folderDescriptor);
 
-    const int failure = errno;
-    close(std::exchange(descriptor, -1));
-    if (failure == EACCES || failure == EAGAIN)
-        throw FolderInUseError(folder);
-    Zorva::Log::Warning("Other runs are not kept out of {}: {}", folder.string(),
-                        std::generic_category().message(failure));
+    // Never through a link, which could lead out of the folder. What cannot be opened is left as it is.
+    lockDescriptor = openat(folderDescriptor, ClaimFile, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (lockDescriptor >= 0)
+    {
+        // A lock of the process and not of the descriptor, so a child that was forked holds none, but closing any
+        // other descriptor of this file would let go of it.
+        struct flock whole{};
+        whole.l_type = F_WRLCK;
+        whole.l_whence = SEEK_SET;
+        if (fcntl(lockDescriptor, F_SETLK, &whole) == 0)
+            claimed = true;
+        else if (errno == EACCES || errno == EAGAIN)
+        {
+            Release();
+            throw FolderInUseError(RealPath(folder));
+        }
+    }
+    if (!claimed)
+        WarnUnclaimed(folder, folderFailure);
 }
 
 FolderClaim::~FolderClaim()
 {
-    if (descriptor >= 0)
-        close(descriptor);
+    Release();
+}
+
+void FolderClaim::Release()
+{
+    if (lockDescriptor >= 0)
+        close(std::exchange(lockDescriptor, -1));
+    if (folderDescriptor >= 0)
+    {
+        HeldClaims::Remove(folderDescriptor);
+        close(std::exchange(folderDescriptor, -1));
+    }
 }
 
 } // namespace Kelvo

@@ -43,8 +43,8 @@ public:
 };
 
 /// Keeps other processes from claiming a folder for as long as it lives, so that two runs never write over each
-/// other's files. The system lets go when the process ends, however it ends. Where the folder cannot be made or its
-/// file system has no locks, nobody can claim it, which is logged.
+/// other's files. The system lets go when the process ends, however it ends, and a forked child holds no claim. Where
+/// the folder cannot be made or its file system has no locks, nobody can claim it, which is logged.
 class FolderClaim
 {
 public:
@@ -55,7 +55,14 @@ public:
     ~FolderClaim();
 
 private:
-    int descriptor = -1;
+    void Release();
+
+    /// The folder itself is what is claimed, so that no file in it, whatever a player has made of it, lets a second
+    /// run in.
+    int folderDescriptor = -1;
+    /// Where it can be had, also a lock on a file in the folder, which earlier builds took and still look for, and
+    /// which holds where the folder itself cannot be locked.
+    int lockDescriptor = -1;
 };
 
 } // namespace Kelvo
