@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/device/Application.h"
 #include "engine/device/Files.h"
+#include "engine/device/MessageBox.h"
 #include "engine/device/Window.h"
 
 #include <atomic>

@@ -85,18 +85,29 @@ std::string WhatIsAt(const std::filesystem::path& path)
     return S_ISLNK(status.st_mode) ? what + " to " + std::filesystem::read_symlink(path).string() : what;
 }
 
-/// The title of the window under a point of the display, where the pointer is moved. Unlike xdotool's search, this
-/// also finds a message box.
+/// One value of what an xdotool command prints with --shell.
+std::string ShellValue(ChildProcess tool, std::string_view name)
+{
+    tool.Wait();
+    std::istringstream lines(tool.StandardOutput());
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with(name) && line[name.size()] == '=')
+            return line.substr(name.size() + 1);
+    return "";
+}
+
+/// The window under a point of the display, where the pointer is moved. Unlike xdotool's search, this also finds a
+/// message box.
+std::string WindowAt(int x, int y)
+{
+    return ShellValue(
+        ChildProcess({"xdotool", "mousemove", std::to_string(x), std::to_string(y), "getmouselocation", "--shell"}),
+        "WINDOW");
+}
+
 std::string TitleAt(int x, int y)
 {
-    ChildProcess pointer({"xdotool", "mousemove", std::to_string(x), std::to_string(y), "getmouselocation", "--shell"});
-    pointer.Wait();
-    std::istringstream lines(pointer.StandardOutput());
-    std::string window;
-    for (std::string line; std::getline(lines, line);)
-        if (line.starts_with("WINDOW="))
-            window = line.substr(line.find('=') + 1);
-    ChildProcess title({"xdotool", "getwindowname", window});
+    ChildProcess title({"xdotool", "getwindowname", WindowAt(x, y)});
     title.Wait();
     return title.StandardOutput().substr(0, title.StandardOutput().find('\n'));
 }
@@ -123,7 +134,7 @@ struct Executable : testing::Test
         Words command = runAs;
         command.push_back("env");
         for (const Words& part : {settings,
-                                  {ZORVA_GATE, "--content", content.Path(), "--data-dir", data.Path()},
+                                  {ZORVA_GATE, "--content", content.Path(), "--data-dir", dataFolder},
                                   {"--analytics-url", "http://127.0.0.1:1"},
                                   options})
             command.insert(command.end(), part.begin(), part.end());
@@ -134,6 +145,7 @@ struct Executable : testing::Test
     Words runAs;
     Testing::TempFolder content;
     Testing::TempFolder data;
+    std::filesystem::path dataFolder = data.Path();
     Testing::EnvironmentOverride speaker{"ALSOFT_DRIVERS", "null"};
     /// Graphics drivers leave memory behind when they are unloaded.
     Testing::EnvironmentOverride leaks{"LSAN_OPTIONS", "detect_leaks=0"};
@@ -357,6 +369,31 @@ TEST_F(Executable, ASecondCopyWithAWindowSaysSoInABoxAndEndsWhenItIsClosed)
     ChildProcess({"xdotool", "key", "Return"}).Wait();
     EXPECT_EQ(second.Wait(), 1);
     EXPECT_THAT(LinesOf(second, "[error]"), ElementsAre(HasSubstr("already running")));
+}
+
+TEST_F(Executable, ASecondCopysBoxFitsTheScreenNamesTheWholeFolderAndGoesWithItsCopy)
+{
+    // Too long for one line of the screen, and then spelt with a detour.
+    const std::filesystem::path folder = data.Path() / std::string(100, 'a') / std::string(90, 'b');
+    std::filesystem::create_directories(folder / "x");
+    dataFolder = folder;
+    ChildProcess first = Start({"--headless"});
+    ASSERT_TRUE(Eventually([&] { return MostlySleeps(first); }));
+
+    const Testing::VirtualDisplay display;
+    dataFolder = folder / "x" / "..";
+    for (const int signal : {SIGTERM, SIGINT})
+    {
+        ChildProcess second = Start({}, {});
+        ASSERT_TRUE(Eventually([] { return TitleAt(640, 366) == "Zorva Gate"; })) << signal;
+        const std::string box = WindowAt(640, 366);
+        EXPECT_LE(std::stoi(ShellValue(ChildProcess({"xdotool", "getwindowgeometry", "--shell", box}), "WIDTH")), 1280);
+        EXPECT_THAT(LinesOf(second, "[error]"), ElementsAre(HasSubstr(" in " + folder.string() + ". Close")));
+
+        second.Signal(signal);
+        EXPECT_EQ(second.Wait(), -signal);
+        EXPECT_TRUE(Eventually([] { return TitleAt(640, 366) != "Zorva Gate"; })) << signal;
+    }
 }
 
 TEST_F(Executable, ASecondCopyThatCannotShowItsBoxSaysSoInTheLog)

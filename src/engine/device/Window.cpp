@@ -252,11 +252,4 @@ void Window::Present()
     SDL_GL_SwapWindow(window.get());
 }
 
-void ShowMessageBox(const std::string& title, const std::string& text)
-{
-    // A display without the fonts that the box asks for refuses it, and then the log is all that the player has.
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) != 0)
-        Zorva::Log::Warning("The message could not be shown in a box: {}", SDL_GetError());
-}
-
 } // namespace Kelvo

@@ -70,8 +70,4 @@ private:
     } leftButton = LeftButton::Agreed;
 };
 
-/// Tells the player in a box of its own, with no window needed, and returns once they have closed it. Where it cannot
-/// be shown, for want of a display or of fonts, it says so in the log and returns at once.
-void ShowMessageBox(const std::string& title, const std::string& text);
-
 } // namespace Kelvo
