@@ -12,13 +12,60 @@
 
 namespace Zorva::Ecs {
 
+class Archetype;
+
+/// The plan for moving an entity's row from one archetype to another, made the first time that an entity takes that
+/// way and kept, since archetypes and their pools never go away.
+struct Edge
+{
+    struct Column
+    {
+        IComponentPool* from;
+        IComponentPool* to;
+        /// For a plain column: `IComponentPool::MoveRowTo` by copying bytes, with the size built in.
+        void (*movePlainRow)(const Column& column, int idx) = nullptr;
+    };
+
+    /// `from` is null for an entity that has no archetype yet.
+    Edge(Archetype* from, Archetype& to);
+
+    /// Whether the move would drop a component whose type has a reset hook.
+    inline bool DropsHooked() const;
+
+    Archetype* const from;
+    Archetype* const to;
+    /// The types in both, apart from those in `plainCarried`.
+    std::vector<Column> carried;
+    /// The types in both whose values are copied byte by byte.
+    std::vector<Column> plainCarried;
+    /// The types only in `to`, whose values the caller writes.
+    std::vector<IComponentPool*> added;
+    /// The types only in `from`.
+    std::vector<IComponentPool*> dropped;
+    BitSet droppedSet;
+};
+
+/// The ways out of one archetype.
+class Edges
+{
+public:
+    /// By component id: the way that gaining or losing that type last took. Only a hint, to be compared with the wanted
+    /// set.
+    Edge*& Hint(int componentId) { return At(hints, componentId); }
+
+    /// The way from `from`, which owns these, to `to`. It is made if it is missing.
+    Edge& To(Archetype* from, Archetype& to);
+
+private:
+    std::array<Edge*, BitSet::Capacity> hints{};
+    std::vector<std::unique_ptr<Edge>> all;
+    Edge* recent = nullptr;
+};
+
 /// All entities that hold exactly one set of components. An entity has the same index in `entities` and in every pool.
 class Archetype
 {
 public:
-    /// By component id: where gaining or losing that type last led. Only a hint, to be compared with the wanted set.
-    using Neighbours = std::array<Archetype*, BitSet::Capacity>;
-
     explicit Archetype(const BitSet& componentBitSet);
 
     /// Null for a type that is not in the set.
@@ -45,7 +92,7 @@ public:
     /// Ascending, and index-aligned with `componentPools`.
     const std::vector<int> componentIds;
     std::vector<std::unique_ptr<IComponentPool>> componentPools;
-    Neighbours neighbours{};
+    Edges edges;
 
 private:
     void FindHookedComponents();
@@ -54,5 +101,10 @@ private:
     int hookRevisionSeen = 0;
     std::array<IComponentPool*, BitSet::Capacity> poolsById{};
 };
+
+inline bool Edge::DropsHooked() const
+{
+    return !dropped.empty() && from->HookedComponents().AnyMatchingBits(droppedSet);
+}
 
 } // namespace Zorva::Ecs

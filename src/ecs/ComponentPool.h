@@ -3,7 +3,16 @@
 #include "ecs/Component.h"
 #include "ecs/ECSChunkArray.h"
 
+#include <span>
+
 namespace Zorva::Ecs {
+
+/// A row that a block move leaves in the middle of an archetype, and the row of the value that fills it.
+struct RowFill
+{
+    int hole;
+    int source;
+};
 
 /// What the world needs in order to move and destroy components whose type it does not know.
 class IComponentPool
@@ -23,8 +32,20 @@ public:
     /// is an `InvalidOperationError`.
     virtual void CopyComponentData(IComponentPool& otherPool, int componentIdxAtOther, int componentIdx) = 0;
 
-    /// The three operations above in one call: appends the other pool's value and removes it there.
-    virtual void MoveComponentFrom(IComponentPool& otherPool, int componentIdxAtOther) = 0;
+    // Moves of whole rows, which the world plans once for each pair of archetypes: it has made sure that `to` holds
+    // the same type and that the rows exist, so none of them checks the type.
+
+    /// Appends the value at `idx` to `to` and fills the hole with the last value. No hook runs.
+    virtual void MoveRowTo(IComponentPool& to, int idx) = 0;
+    /// Appends the values of `rows` to `to`, in that order. They are left behind moved from, for `Compact`.
+    virtual void AppendRowsTo(IComponentPool& to, std::span<const int> rows) = 0;
+    /// Appends `count` slots for the caller to fill.
+    virtual void AddComponents(int count) = 0;
+    /// Makes room for `ChunkSize` more values.
+    virtual void AddChunk() = 0;
+    /// Moves each fill's value from `source` into `hole`, then drops the slots from `newCount` on, leaving default
+    /// values there. No hook runs.
+    virtual void Compact(std::span<const RowFill> fills, int newCount) = 0;
 
     virtual bool HasResetHook() const = 0;
     virtual void RunResetHook(int idx) = 0;
@@ -37,9 +58,17 @@ public:
 
     /// The address of the type's id, which tells pools apart faster than their dynamic type does.
     const int* const typeKey;
+    /// The values, for moves that copy bytes.
+    ChunkStorage& storage;
+    const int elementSize;
+    /// The bytes of a default value for a type whose values may be copied byte by byte, and else null.
+    const std::byte* const plainDefault;
 
 protected:
-    explicit IComponentPool(const int* typeKey) : typeKey(typeKey) {}
+    IComponentPool(const int* typeKey, ChunkStorage& storage, int elementSize, const std::byte* plainDefault)
+        : typeKey(typeKey), storage(storage), elementSize(elementSize), plainDefault(plainDefault)
+    {
+    }
 };
 
 /// Changes whenever any type's reset hook does, so that archetypes may remember which of their pools have one.
@@ -84,7 +113,7 @@ public:
     /// Stores the value of a new component in place of a plain assignment. Moves and overwrites bypass it.
     static inline AssignFunction Assign = nullptr;
 
-    ComponentPool() : IComponentPool(&ComponentInfo<T>::id), components(1) {}
+    ComponentPool() : IComponentPool(&ComponentInfo<T>::id, components, sizeof(T), PlainDefault()), components(1) {}
 
     T& operator[](int i) const { return components[i]; }
 
@@ -108,12 +137,35 @@ public:
             ThrowUncopyable(typeid(T));
     }
 
-    void MoveComponentFrom(IComponentPool& otherPool, int componentIdxAtOther) override
+    void MoveRowTo(IComponentPool& to, int idx) override
     {
-        ComponentPool& other = Cast(otherPool);
-        T& value = other[componentIdxAtOther];
-        components.Add() = std::move(value);
-        other.FillWithLast(value);
+        T& value = components[idx];
+        static_cast<ComponentPool&>(to).components.Add() = std::move(value);
+        FillWithLast(value);
+    }
+
+    void AppendRowsTo(IComponentPool& to, std::span<const int> rows) override
+    {
+        ECSChunkArray<T>& target = static_cast<ComponentPool&>(to).components;
+        for (const int row : rows)
+            target.Add() = std::move(components[row]);
+    }
+
+    void AddComponents(int count) override
+    {
+        for (int i = 0; i < count; ++i)
+            components.Add();
+    }
+
+    void AddChunk() override { components.AddChunk(); }
+
+    void Compact(std::span<const RowFill> fills, int newCount) override
+    {
+        for (const auto [hole, source] : fills)
+            components[hole] = std::move(components[source]);
+        for (int i = newCount; i < components.numberOfItems; ++i)
+            components[i] = T();
+        components.numberOfItems = newCount;
     }
 
     bool HasResetHook() const override { return Reset != nullptr; }
@@ -127,6 +179,17 @@ public:
     ECSChunkArray<T> components;
 
 private:
+    static const std::byte* PlainDefault()
+    {
+        if constexpr (std::is_trivially_copyable_v<T>)
+        {
+            static const T value{};
+            return reinterpret_cast<const std::byte*>(&value);
+        }
+        else
+            return nullptr;
+    }
+
     static ComponentPool& Cast(IComponentPool& pool)
     {
         if (pool.typeKey != &ComponentInfo<T>::id) [[unlikely]]

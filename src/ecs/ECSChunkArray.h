@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -12,9 +13,31 @@ namespace Zorva::Ecs {
 /// A constant, because dividing by a run-time size would triple the cost of every access.
 inline constexpr int ChunkSize = 64;
 
+/// What every chunk array holds whatever its type, so that code that knows only the size of an element can reach it.
+class ChunkStorage
+{
+public:
+    int Capacity() const { return capacity; }
+
+    /// Element `i` of elements of `size` bytes. The caller has checked `i`.
+    std::byte* Element(int i, int size) const
+    {
+        const auto index = static_cast<std::size_t>(i);
+        return chunks[index / ChunkSize] + index % ChunkSize * static_cast<std::size_t>(size);
+    }
+
+    /// The owner shrinks the array by lowering this.
+    int numberOfItems = 0;
+
+protected:
+    int capacity = 0;
+    /// Each points at the first of `ChunkSize` elements.
+    std::vector<std::byte*> chunks;
+};
+
 /// Grows a chunk at a time and never moves an element, so references stay valid for as long as it lives.
 template <class T>
-class ECSChunkArray
+class ECSChunkArray : public ChunkStorage
 {
 public:
     explicit ECSChunkArray(int nChunks)
@@ -35,29 +58,24 @@ public:
     T& operator[](int i) const
     {
         const std::size_t index = CheckedIndex(i, capacity);
-        return itemArrays[index / ChunkSize][index % ChunkSize];
+        return reinterpret_cast<T*>(chunks[index / ChunkSize])[index % ChunkSize];
     }
 
-    int Capacity() const { return capacity; }
-
-    /// The owner shrinks the array by lowering this.
-    int numberOfItems = 0;
-
-private:
     [[gnu::noinline]] void AddChunk()
     {
         // Chunks are cut from blocks that double, so that a long array lies in order and the processor reads ahead.
-        const std::size_t count = itemArrays.size();
+        const std::size_t count = chunks.size();
         if (count == 0 || std::has_single_bit(count))
-            itemArrays.push_back(
-                blocks.emplace_back(std::make_unique<T[]>(std::max<std::size_t>(count, 1) * ChunkSize)).get());
+        {
+            T* block = blocks.emplace_back(std::make_unique<T[]>(std::max<std::size_t>(count, 1) * ChunkSize)).get();
+            chunks.push_back(reinterpret_cast<std::byte*>(block));
+        }
         else
-            itemArrays.push_back(itemArrays.back() + ChunkSize);
+            chunks.push_back(reinterpret_cast<std::byte*>(reinterpret_cast<T*>(chunks.back()) + ChunkSize));
         capacity += ChunkSize;
     }
 
-    int capacity = 0;
-    std::vector<T*> itemArrays;
+private:
     std::vector<std::unique_ptr<T[]>> blocks;
 };
 

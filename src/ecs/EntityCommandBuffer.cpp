@@ -12,6 +12,8 @@ namespace {
 
 constexpr int InitialDestructionCapacity = 32;
 constexpr int InitialOperationCapacity = 1024;
+/// Fewer entities than this that make one change move one by one, which costs less for so few.
+constexpr int MinimumRun = 8;
 
 } // namespace
 
@@ -22,7 +24,7 @@ EntityCommandBuffer::EntityCommandBuffer(World& world)
 
 void EntityCommandBuffer::RemoveComponent(EntityId entity, int componentId)
 {
-    componentOperations.Add() = {&removeOperationPool, entity, componentId};
+    componentOperations.Add() = {.entityId = entity, .componentId = componentId};
 }
 
 void EntityCommandBuffer::CreateAddOperationPool(int componentId)
@@ -38,7 +40,7 @@ void EntityCommandBuffer::ForEachLiveOperation(int& next, int end, Pass pass)
 {
     for (; next < end; ++next)
     {
-        const ComponentOperation& operation = componentOperations[next];
+        ComponentOperation& operation = componentOperations[next];
         if (world.IsEntityAlive(operation.entityId))
             pass(operation, world.entityDataList[operation.entityId.idx]);
     }
@@ -82,19 +84,79 @@ void EntityCommandBuffer::Play(Batch& batch)
     for (int i = batch.firstDestroyed; i < batch.endDestroyed; ++i)
         world.DestroyEntity(destroyedEntities[i]);
 
-    int edited = batch.firstOperation;
-    ForEachLiveOperation(edited, batch.endOperation, [](const ComponentOperation& operation, EntityData& slot) {
-        operation.operationPool->UpdateBitSet(slot, operation.dataIdx);
-    });
-    ForEachLiveOperation(batch.endMoved, batch.endOperation,
-                         [this](const ComponentOperation& operation, const EntityData& slot) {
-                             world.ChangeArchetype(operation.entityId, world.CreateArchetype(slot.componentBitSet));
-                         });
+    EditSets(batch.firstOperation, batch.endOperation);
+    MoveEntities(batch.endMoved, batch.endOperation);
     batch.writingValues = true;
-    ForEachLiveOperation(batch.endWritten, batch.endOperation,
-                         [](const ComponentOperation& operation, const EntityData& slot) {
-                             operation.operationPool->Execute(slot, operation.dataIdx);
-                         });
+    WriteValues(batch.endWritten, batch.endOperation);
+}
+
+/// Runs no foreign code.
+void EntityCommandBuffer::EditSets(int first, int end)
+{
+    ForEachLiveOperation(first, end, [](ComponentOperation& operation, EntityData& slot) {
+        BitSet& set = slot.componentBitSet;
+        if (!operation.operationPool)
+            return set.ClearBit(operation.componentId);
+        operation.newComponent = !set.IsBitSet(operation.componentId);
+        set.SetBit(operation.componentId);
+    });
+}
+
+/// Each entity moves on its first visit, and later visits find it in place. Where many entities that follow one
+/// another make the same move without hooks, they move at once.
+void EntityCommandBuffer::MoveEntities(int& next, int end)
+{
+    while (next < end)
+    {
+        const ComponentOperation& operation = componentOperations[next];
+        const EntityData& slot = world.entityDataList[operation.entityId.idx];
+        if (!world.IsEntityAlive(operation.entityId) ||
+            (slot.archetype && slot.archetype->componentBitSet.IsSame(slot.componentBitSet)))
+        {
+            ++next;
+            continue;
+        }
+
+        const EntityId entityId = operation.entityId;
+        Edge& edge = world.FindEdge(slot, operation.componentId);
+        if (edge.from && !edge.DropsHooked())
+            if (const int runEnd = CollectRun(next, end, edge); std::ssize(run) >= MinimumRun)
+            {
+                world.MoveRows(edge, run);
+                next = runEnd;
+                continue;
+            }
+        world.ChangeArchetype(entityId, edge);
+        ++next;
+    }
+}
+
+/// Fills `run` with the entities of the operations from `next` on that make the edge's move, for as long as each
+/// makes it, is dead, or is in place already. Returns where that ends.
+int EntityCommandBuffer::CollectRun(int next, int end, const Edge& edge)
+{
+    run.clear();
+    for (; next < end; ++next)
+    {
+        const EntityId entityId = componentOperations[next].entityId;
+        if (!world.IsEntityAlive(entityId))
+            continue;
+        const EntityData& slot = world.entityDataList[entityId.idx];
+        if (slot.archetype == edge.from && slot.componentBitSet.IsSame(edge.to->componentBitSet))
+            run.push_back(entityId);
+        else if (!slot.archetype || !slot.archetype->componentBitSet.IsSame(slot.componentBitSet))
+            break;
+    }
+    return next;
+}
+
+void EntityCommandBuffer::WriteValues(int& next, int end)
+{
+    while (next < end)
+        if (IOperationPool* pool = componentOperations[next].operationPool)
+            pool->Execute(world, componentOperations, next, end);
+        else
+            ++next;
 }
 
 /// The value that a failing hook was given is gone. An entity counts as moved once the move pass has reached it,
@@ -110,10 +172,10 @@ void EntityCommandBuffer::Abandon(const Batch& batch)
 
     int next = batch.writingValues ? batch.endWritten + 1 : batch.firstOperation;
     ForEachLiveOperation(next, batch.endOperation, [&](const ComponentOperation& operation, EntityData& slot) {
-        if (std::ranges::binary_search(moved, order(operation.entityId)))
-            operation.operationPool->ExecuteWithoutHook(slot, operation.dataIdx);
-        else
+        if (!std::ranges::binary_search(moved, order(operation.entityId)))
             slot.CancelChange();
+        else if (operation.operationPool)
+            operation.operationPool->ExecuteWithoutHook(slot, operation.dataIdx);
     });
 }
 

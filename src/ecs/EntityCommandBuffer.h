@@ -8,13 +8,6 @@
 
 namespace Zorva::Ecs {
 
-struct ComponentOperation
-{
-    IOperationPool* operationPool = nullptr;
-    EntityId entityId;
-    int dataIdx = 0;
-};
-
 /// Records the structural changes that are asked for while loops run. Recording examines and merges nothing.
 class EntityCommandBuffer
 {
@@ -26,7 +19,8 @@ public:
     {
         AddOperationPool<T>& pool = GetAddOperationPool<T>();
         const int dataIdx = pool.Add(std::move(component));
-        componentOperations.Add() = {&pool, entity, dataIdx};
+        componentOperations.Add() = {
+            .operationPool = &pool, .entityId = entity, .componentId = ComponentInfo<T>::id, .dataIdx = dataIdx};
     }
 
     void RemoveComponent(EntityId entity, int componentId);
@@ -69,6 +63,10 @@ private:
     void PlayBack();
     bool TakeNextBatch(Batch& batch) const;
     void Play(Batch& batch);
+    void EditSets(int first, int end);
+    void MoveEntities(int& next, int end);
+    int CollectRun(int next, int end, const Edge& edge);
+    void WriteValues(int& next, int end);
     void Abandon(const Batch& batch);
     template <class Pass>
     void ForEachLiveOperation(int& next, int end, Pass pass);
@@ -76,10 +74,11 @@ private:
 
     World& world;
     std::array<std::unique_ptr<IOperationPool>, BitSet::Capacity> addOperationPoolMap;
-    RemoveOperationPool removeOperationPool;
     std::vector<IOperationPool*> usedOperationPools;
     ECSDynamicArray<EntityId> destroyedEntities;
     ECSDynamicArray<ComponentOperation> componentOperations;
+    /// The entities of a run of operations that make one change, for a move of them all at once.
+    std::vector<EntityId> run;
     bool playingBack = false;
 };
 

@@ -5,17 +5,33 @@
 
 namespace Zorva::Ecs {
 
-/// Recorded operations of one kind. It is given the slots of live entities only.
+class World;
+
+/// A recorded add or removal. Removals keep no value, so they have no pool.
+struct ComponentOperation
+{
+    /// Null for a removal.
+    class IOperationPool* operationPool = nullptr;
+    EntityId entityId;
+    int componentId = 0;
+    /// The index of the value in `operationPool`.
+    int dataIdx = 0;
+    /// Whether this is the add that gives the entity the component, as found when the sets are edited.
+    bool newComponent = false;
+};
+
+/// The recorded values of one component type.
 class IOperationPool
 {
 public:
     virtual ~IOperationPool() = default;
 
-    /// Runs before the entity moves.
-    virtual void UpdateBitSet(EntityData& slot, int operationIdx) = 0;
-    /// Runs after every entity of the batch has moved.
-    virtual void Execute(const EntityData& slot, int operationIdx) = 0;
-    /// Stands in for `Execute` once a hook has failed: it runs no hook, and so it cannot fail.
+    /// Writes the values of the adds from `next` on for as long as they are this pool's, and leaves `next` at the
+    /// first one that is not, or at the one whose hook failed. Runs after every entity of the batch has moved.
+    virtual void Execute(const World& world, const ECSDynamicArray<ComponentOperation>& operations, int& next,
+                         int end) = 0;
+    /// Stands in for `Execute` once a hook has failed: it runs no hook, and so it cannot fail. It is given the slots
+    /// of live entities only.
     virtual void ExecuteWithoutHook(const EntityData& slot, int operationIdx) = 0;
     virtual void Reset() = 0;
 };
@@ -32,69 +48,39 @@ inline void StoreComponent(const EntityData& slot, T value, bool newComponent)
 }
 
 template <Component T>
-struct AddComponentOperation
-{
-    T componentValue = T();
-    /// Whether this is the operation that gives the entity the component.
-    bool newComponent = false;
-};
-
-template <Component T>
 class AddOperationPool final : public IOperationPool
 {
 public:
-    /// Returns the index of the record.
+    /// Returns the index of the value.
     int Add(T componentValue)
     {
-        operations.Add().componentValue = std::move(componentValue);
-        return operations.numberOfItems - 1;
+        values.Add() = std::move(componentValue);
+        return values.numberOfItems - 1;
     }
 
-    void UpdateBitSet(EntityData& slot, int operationIdx) override
-    {
-        operations[operationIdx].newComponent = !slot.componentBitSet.IsBitSet(ComponentInfo<T>::id);
-        slot.componentBitSet.SetBit(ComponentInfo<T>::id);
-    }
-
-    void Execute(const EntityData& slot, int operationIdx) override
-    {
-        // A later removal in the batch may have taken the component away again.
-        if (!slot.componentBitSet.IsBitSet(ComponentInfo<T>::id))
-            return;
-        AddComponentOperation<T>& operation = operations[operationIdx];
-        StoreComponent(slot, std::move(operation.componentValue), operation.newComponent);
-    }
+    void Execute(const World& world, const ECSDynamicArray<ComponentOperation>& operations, int& next,
+                 int end) override;
 
     void ExecuteWithoutHook(const EntityData& slot, int operationIdx) override
     {
         ComponentPool<T>* pool = slot.archetype ? slot.archetype->GetComponentPool<T>() : nullptr;
         if (pool && slot.componentBitSet.IsBitSet(ComponentInfo<T>::id))
-            (*pool)[slot.archetypeIdx] = std::move(operations[operationIdx].componentValue);
+            (*pool)[slot.archetypeIdx] = std::move(values[operationIdx]);
     }
 
     void Reset() override
     {
         // A value that was never stored must not keep what it owns alive.
         if constexpr (!std::is_trivially_destructible_v<T>)
-            for (AddComponentOperation<T>& operation : operations)
-                operation.componentValue = T();
-        operations.numberOfItems = 0;
+            for (T& value : values)
+                value = T();
+        values.numberOfItems = 0;
     }
 
 private:
     static constexpr int InitialCapacity = 32;
 
-    ECSDynamicArray<AddComponentOperation<T>> operations{InitialCapacity};
-};
-
-/// Keeps no records and serves every type: the index of a removal is its component id.
-class RemoveOperationPool final : public IOperationPool
-{
-public:
-    void UpdateBitSet(EntityData& slot, int componentId) override { slot.componentBitSet.ClearBit(componentId); }
-    void Execute(const EntityData&, int) override {}
-    void ExecuteWithoutHook(const EntityData&, int) override {}
-    void Reset() override {}
+    ECSDynamicArray<T> values{InitialCapacity};
 };
 
 } // namespace Zorva::Ecs

@@ -6,6 +6,7 @@
 #include "ecs/Query.h"
 
 #include <memory>
+#include <span>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -157,10 +158,13 @@ private:
     /// Makes room for a component and returns whether it is new to the entity.
     bool Attach(EntityId entityId, int componentId);
     void RemoveComponent(EntityId entityId, int componentId);
-    Archetype& FindNeighbour(const EntityData& slot, int changedId);
+    Edge& FindEdge(const EntityData& slot, int changedId);
     void RunResetHooks(EntityId entityId, const BitSet& kept);
     void RunResetHook(EntityId entityId, int componentId);
-    void LeaveArchetype(const EntityData& slot, const BitSet& carried);
+    void ChangeArchetype(EntityId entityId, Edge& edge);
+    void MoveRow(EntityId entityId, EntityData& slot, const Edge& edge);
+    void MoveRows(const Edge& edge, std::span<const EntityId> entities);
+    void LeaveArchetype(const EntityData& slot);
     Query& CreateQuery(const ComponentMask& componentMask);
     void AddInjection(const std::type_info& type, std::shared_ptr<void> value);
     void* FindInjection(const std::type_info& type) const;
@@ -180,14 +184,31 @@ private:
     static constexpr int RecentQueryBits = 8;
     std::array<Query*, 1 << RecentQueryBits> recentQueries{};
     std::unordered_map<std::type_index, std::shared_ptr<void>> injections;
-    Archetype::Neighbours neighboursOfFreshEntities{};
+    /// The ways out of no archetype.
+    Edges freshEdges;
     std::vector<ResetInProgress> resetsInProgress;
+    /// Scratch lists of `MoveRows`, kept so that their room is kept. `rowOrigins` is the identity between moves.
+    std::vector<int> rowOrigins;
+    std::vector<int> movedRows;
+    std::vector<int> holes;
+    std::vector<RowFill> rowFills;
     int componentOperationLock = 0;
     /// What handles point at.
     World*& cell;
 };
 
 inline WorldRef::WorldRef(World* world) : cell(world ? &world->cell : &NoWorld) {}
+
+/// The way to the archetype of the slot's set, in which one bit was just changed. It may be no move at all, when the
+/// change was undone by others that have yet to be played back.
+inline Edge& World::FindEdge(const EntityData& slot, int changedId)
+{
+    Edges& edges = slot.archetype ? slot.archetype->edges : freshEdges;
+    Edge*& hint = edges.Hint(changedId);
+    if (!hint || !hint->to->componentBitSet.IsSame(slot.componentBitSet)) [[unlikely]]
+        hint = &edges.To(slot.archetype, CreateArchetype(slot.componentBitSet));
+    return *hint;
+}
 
 template <Component T>
 void Entity::AddComponent(T componentValue) const
@@ -211,6 +232,36 @@ template <Component T>
 bool Entity::HasComponent() const
 {
     return world->HasComponent<T>(id);
+}
+
+template <Component T>
+void AddOperationPool<T>::Execute(const World& world, const ECSDynamicArray<ComponentOperation>& operations, int& next,
+                                  int end)
+{
+    const Archetype* archetype = nullptr;
+    ComponentPool<T>* pool = nullptr;
+    for (; next < end; ++next)
+    {
+        // Looked up afresh each time, since a hook may make the lists grow.
+        const ComponentOperation& operation = operations[next];
+        if (operation.operationPool != this)
+            return;
+        if (!world.IsEntityAlive(operation.entityId))
+            continue;
+        const EntityData& slot = world.GetEntityData(operation.entityId);
+        // A later removal in the batch may have taken the component away again.
+        if (!slot.componentBitSet.IsBitSet(ComponentInfo<T>::id))
+            continue;
+        if (slot.archetype != archetype || !archetype)
+        {
+            archetype = slot.archetype;
+            pool = &Require(Require(archetype, "the archetype").template GetComponentPool<T>(), "the pool");
+        }
+        if (operation.newComponent)
+            pool->SetNewComponent(slot.archetypeIdx, std::move(values[operation.dataIdx]));
+        else
+            (*pool)[slot.archetypeIdx] = std::move(values[operation.dataIdx]);
+    }
 }
 
 } // namespace Zorva::Ecs

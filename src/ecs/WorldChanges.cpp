@@ -1,31 +1,13 @@
 #include "ecs/World.h"
 
 #include <algorithm>
+#include <cstring>
 
 // The structural changes. Reset hooks run foreign code, which may throw or change the world, so every change runs
-// them first, while pools and entity lists are still aligned, and then looks at the entity afresh.
-// The two busiest are flattened, to save the calls to their small helpers.
+// them first, while pools and entity lists are still aligned, and then looks at the entity afresh. The moves
+// themselves follow the plan on the edge between the two archetypes, and run no foreign code.
 
 namespace Zorva::Ecs {
-
-namespace {
-
-/// Appends a slot to every pool of `to`. A value of that type leaves the entity's old pool for it.
-void CarryComponents(const EntityData& slot, const Archetype& to)
-{
-    const Archetype* from = slot.archetype;
-    const int oldIdx = slot.archetypeIdx;
-    for (const int id : to.componentIds)
-    {
-        IComponentPool& pool = *to.GetComponentPool(id);
-        if (IComponentPool* oldPool = from ? from->GetComponentPool(id) : nullptr)
-            pool.MoveComponentFrom(*oldPool, oldIdx);
-        else
-            pool.AddComponent();
-    }
-}
-
-} // namespace
 
 Entity World::CreateEntity()
 {
@@ -47,7 +29,7 @@ Entity World::CreateEntity()
         if (!IsEntityAlive(entityId))
             return;
     }
-    LeaveArchetype(entityDataList[entityId.idx], {});
+    LeaveArchetype(entityDataList[entityId.idx]);
     entityDataList.Free(entityId.idx);
 }
 
@@ -57,7 +39,7 @@ bool World::Attach(EntityId entityId, int componentId)
     slot.componentBitSet.SetBit(componentId);
     if (slot.archetype && slot.archetype->GetComponentPool(componentId))
         return false;
-    ChangeArchetype(entityId, FindNeighbour(slot, componentId));
+    ChangeArchetype(entityId, FindEdge(slot, componentId));
     return true;
 }
 
@@ -70,51 +52,120 @@ void World::RemoveComponent(EntityId entityId, int componentId)
     if (!IsEntityAlive(entityId) || !slot.componentBitSet.IsBitSet(componentId))
         return;
     slot.componentBitSet.ClearBit(componentId);
-    ChangeArchetype(entityId, FindNeighbour(slot, componentId));
+    ChangeArchetype(entityId, FindEdge(slot, componentId));
 }
 
-/// The archetype for the slot's set, in which one bit was just changed.
-inline Archetype& World::FindNeighbour(const EntityData& slot, int changedId)
+void World::ChangeArchetype(EntityId entityId, Archetype& newArchetype)
 {
-    Archetype*& hint = At(slot.archetype ? slot.archetype->neighbours : neighboursOfFreshEntities, changedId);
-    if (!hint || !hint->componentBitSet.IsSame(slot.componentBitSet)) [[unlikely]]
-        hint = &CreateArchetype(slot.componentBitSet);
-    return *hint;
+    const EntityData& slot = entityDataList[entityId.idx];
+    if (!IsEntityAlive(entityId) || slot.archetype == &newArchetype)
+        return;
+    ChangeArchetype(entityId, (slot.archetype ? slot.archetype->edges : freshEdges).To(slot.archetype, newArchetype));
 }
 
-[[gnu::flatten]] void World::ChangeArchetype(EntityId entityId, Archetype& newArchetype)
+/// The entity must be in the edge's `from`, or in its `to`, where it stays.
+[[gnu::flatten]] void World::ChangeArchetype(EntityId entityId, Edge& edge)
 {
-    Archetype* old = entityDataList[entityId.idx].archetype;
-    if (!IsEntityAlive(entityId) || old == &newArchetype)
+    if (!IsEntityAlive(entityId) || edge.from == edge.to)
         return;
 
-    if (old && !old->HookedComponents().IsSubsetOf(newArchetype.componentBitSet))
+    if (edge.DropsHooked())
     {
-        RunResetHooks(entityId, newArchetype.componentBitSet);
+        RunResetHooks(entityId, edge.to->componentBitSet);
         // A hook that moved or destroyed the entity has carried this change out along with its own.
-        if (!IsEntityAlive(entityId) || entityDataList[entityId.idx].archetype != old)
+        if (!IsEntityAlive(entityId) || entityDataList[entityId.idx].archetype != edge.from)
             return;
     }
-
-    EntityData& slot = entityDataList[entityId.idx];
-    CarryComponents(slot, newArchetype);
-    LeaveArchetype(slot, newArchetype.componentBitSet);
-    slot.archetype = &newArchetype;
-    slot.componentBitSet = newArchetype.componentBitSet;
-    slot.archetypeIdx = newArchetype.entities.numberOfItems;
-    newArchetype.entities.Add() = {this, entityId.idx, entityId.generationId};
+    MoveRow(entityId, entityDataList[entityId.idx], edge);
 }
 
-/// The archetype's last entity fills the hole, in the entity list and in the pools that were not `carried` from.
-void World::LeaveArchetype(const EntityData& slot, const BitSet& carried)
+/// The archetype's last entity fills the hole, in the entity list and in every pool.
+inline void World::MoveRow(EntityId entityId, EntityData& slot, const Edge& edge)
+{
+    if (Archetype* from = edge.from)
+    {
+        ECSDynamicArray<Entity>& entities = from->entities;
+        const int hole = static_cast<int>(CheckedIndex(slot.archetypeIdx, entities.numberOfItems));
+        for (const Edge::Column& column : edge.plainCarried)
+            column.movePlainRow(column, hole);
+        for (const Edge::Column& column : edge.carried)
+            column.from->MoveRowTo(*column.to, hole);
+        for (IComponentPool* pool : edge.dropped)
+            pool->SwapAndRemoveComponentMoved(hole);
+        const Entity last = entities[--entities.numberOfItems];
+        entities[hole] = last;
+        entityDataList[last.id.idx].archetypeIdx = hole;
+    }
+    for (IComponentPool* pool : edge.added)
+        pool->AddComponent();
+
+    Archetype& to = *edge.to;
+    slot.archetype = &to;
+    slot.componentBitSet = to.componentBitSet;
+    slot.archetypeIdx = to.entities.numberOfItems;
+    to.entities.Add() = {this, entityId.idx, entityId.generationId};
+}
+
+/// Does what moving each live entity of `entities` that is still in `edge.from` by `MoveRow` would do, in that order,
+/// but column by column. The entity lists change as they would, while `rowOrigins` notes where the values of each row
+/// are until the columns follow. A value only ever moves from the end into a hole, so the rows that are left are
+/// filled from rows beyond the new end, and the moved rows are read before anything is overwritten.
+void World::MoveRows(const Edge& edge, std::span<const EntityId> entities)
+{
+    Archetype& from = *edge.from;
+    Archetype& to = *edge.to;
+    ECSDynamicArray<Entity>& list = from.entities;
+    for (int row = static_cast<int>(rowOrigins.size()); row < list.numberOfItems; ++row)
+        rowOrigins.push_back(row);
+    movedRows.clear();
+    holes.clear();
+
+    for (const EntityId entityId : entities)
+    {
+        EntityData& slot = entityDataList[entityId.idx];
+        if (!IsEntityAlive(entityId) || slot.archetype != &from)
+            continue;
+        const int hole = static_cast<int>(CheckedIndex(slot.archetypeIdx, list.numberOfItems));
+        const int lastRow = --list.numberOfItems;
+        movedRows.push_back(rowOrigins[hole]);
+        rowOrigins[hole] = rowOrigins[lastRow];
+        holes.push_back(hole);
+        const Entity last = list[lastRow];
+        list[hole] = last;
+        entityDataList[last.id.idx].archetypeIdx = hole;
+
+        slot.archetype = &to;
+        slot.componentBitSet = to.componentBitSet;
+        slot.archetypeIdx = to.entities.numberOfItems;
+        to.entities.Add() = {this, entityId.idx, entityId.generationId};
+    }
+
+    const int newCount = list.numberOfItems;
+    rowFills.clear();
+    for (const int hole : holes)
+    {
+        if (hole < newCount && rowOrigins[hole] != hole)
+            rowFills.push_back({hole, rowOrigins[hole]});
+        rowOrigins[hole] = hole;
+    }
+    for (const auto* columns : {&edge.plainCarried, &edge.carried})
+        for (const Edge::Column& column : *columns)
+            column.from->AppendRowsTo(*column.to, movedRows);
+    for (IComponentPool* pool : edge.added)
+        pool->AddComponents(static_cast<int>(movedRows.size()));
+    for (const auto& pool : from.componentPools)
+        pool->Compact(rowFills, newCount);
+}
+
+void World::LeaveArchetype(const EntityData& slot)
 {
     if (!slot.archetype)
         return;
 
     Archetype& archetype = *slot.archetype;
     const int hole = slot.archetypeIdx;
-    archetype.componentBitSet.Without(carried).ForEach(
-        [&](int id) { archetype.GetComponentPool(id)->SwapAndRemoveComponentMoved(hole); });
+    for (const auto& pool : archetype.componentPools)
+        pool->SwapAndRemoveComponentMoved(hole);
 
     ECSDynamicArray<Entity>& entities = archetype.entities;
     const Entity last = entities[--entities.numberOfItems];
