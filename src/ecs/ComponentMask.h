@@ -18,6 +18,7 @@ struct ComponentMask
     }
 
     ComponentMask Clone() const { return *this; }
+    bool IsEmpty() const { return includeComponentSet.IsEmpty() && excludeComponentSet.IsEmpty(); }
 
     bool operator==(const ComponentMask& other) const
     {

@@ -147,8 +147,12 @@ public:
     void AppendRowsTo(IComponentPool& to, std::span<const int> rows) override
     {
         ECSChunkArray<T>& target = static_cast<ComponentPool&>(to).components;
+        int next = target.numberOfItems;
+        while (target.Capacity() - next < std::ssize(rows))
+            target.AddChunk();
         for (const int row : rows)
-            target.Add() = std::move(components[row]);
+            target.UncheckedItem(next++) = std::move(components[row]);
+        target.numberOfItems = next;
     }
 
     void AddComponents(int count) override
@@ -163,8 +167,9 @@ public:
     {
         for (const auto [hole, source] : fills)
             components[hole] = std::move(components[source]);
-        for (int i = newCount; i < components.numberOfItems; ++i)
-            components[i] = T();
+        CheckedIndex(components.numberOfItems - 1, components.Capacity());
+        for (int i = std::max(newCount, 0); i < components.numberOfItems; ++i)
+            components.UncheckedItem(i) = T();
         components.numberOfItems = newCount;
     }
 

@@ -61,6 +61,13 @@ public:
         return reinterpret_cast<T*>(chunks[index / ChunkSize])[index % ChunkSize];
     }
 
+    /// For loops that have checked their range against the capacity once.
+    T& UncheckedItem(int i) const
+    {
+        const auto index = static_cast<std::size_t>(i);
+        return reinterpret_cast<T*>(chunks[index / ChunkSize])[index % ChunkSize];
+    }
+
     [[gnu::noinline]] void AddChunk()
     {
         // Chunks are cut from blocks that double, so that a long array lies in order and the processor reads ahead.

@@ -41,8 +41,9 @@ void EntityCommandBuffer::ForEachLiveOperation(int& next, int end, Pass pass)
     for (; next < end; ++next)
     {
         ComponentOperation& operation = componentOperations[next];
-        if (world.IsEntityAlive(operation.entityId))
-            pass(operation, world.entityDataList[operation.entityId.idx]);
+        if (EntityData& slot = world.entityDataList[operation.entityId.idx];
+            slot.generationId == operation.entityId.generationId)
+            pass(operation, slot);
     }
 }
 
@@ -139,9 +140,9 @@ int EntityCommandBuffer::CollectRun(int next, int end, const Edge& edge)
     for (; next < end; ++next)
     {
         const EntityId entityId = componentOperations[next].entityId;
-        if (!world.IsEntityAlive(entityId))
-            continue;
         const EntityData& slot = world.entityDataList[entityId.idx];
+        if (slot.generationId != entityId.generationId)
+            continue;
         if (slot.archetype == edge.from && slot.componentBitSet.IsSame(edge.to->componentBitSet))
             run.push_back(entityId);
         else if (!slot.archetype || !slot.archetype->componentBitSet.IsSame(slot.componentBitSet))

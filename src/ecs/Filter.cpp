@@ -4,27 +4,20 @@
 
 namespace Zorva::Ecs {
 
-namespace {
-constinit ComponentMask cachedComponentMask;
-}
-
 void FilterExtensions::Init()
 {
-    cachedComponentMask = {};
+    sharedMask = {};
 }
 
-Filter World::Q(int tag, ComponentMask* componentMask)
+void Filter::IncludeTag() const
 {
-    return {*this, componentMask ? *componentMask : cachedComponentMask, tag};
+    Include<TagComp>();
 }
 
-Filter::Filter(World& world, ComponentMask& componentMask, int tag)
-    : componentMask(&componentMask), world(&world), tag(tag)
+int Filter::NextTypeListSlot()
 {
-    componentMask.excludeComponentSet.ClearAll();
-    componentMask.includeComponentSet.ClearAll();
-    if (tag != 0)
-        Include<TagComp>();
+    static int slots = 0;
+    return slots++;
 }
 
 int Filter::NumberOfEntities() const

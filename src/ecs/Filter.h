@@ -3,6 +3,7 @@
 #include "ecs/QueryCursor.h"
 #include "ecs/World.h"
 
+#include <algorithm>
 #include <type_traits>
 
 namespace Zorva::Ecs {
@@ -40,14 +41,16 @@ public:
     template <Component... Components, class Body>
     Filter For(Body&& body) const
     {
-        Include<Components...>();
-        QueryCursor run(GetQuery(), tag);
+        Query& query = IncludeAndFind<Components...>();
         world->LockComponentOperations();
         try
         {
-            while (run.Next())
-                Visit(body, *run.archetype, run.first, run.end - run.first,
-                      &(*run.archetype->GetComponentPool<Components>())[run.first]...);
+            if (tag == 0)
+                VisitAll<Components...>(body, query);
+            else
+                for (QueryCursor run(query, tag); run.Next();)
+                    Visit(body, *run.archetype, run.first, run.end - run.first,
+                          &(*run.archetype->GetComponentPool<Components>())[run.first]...);
         }
         catch (...)
         {
@@ -83,6 +86,64 @@ private:
         int idx = 0;
     };
 
+    /// Includes the types and finds the query. A filter that has nothing else in its mask finds it through the slot
+    /// of its list of types, which spares hashing and comparing the mask.
+    template <Component... Components>
+    Query& IncludeAndFind() const
+    {
+        if constexpr (sizeof...(Components) > 0)
+        {
+            ComponentMask& mask = Mask();
+            if (mask.IsEmpty())
+            {
+                Query*& slot = Require(world, "the filter's world").QuerySlot(TypeListSlot<Components...>());
+                if (!slot) [[unlikely]]
+                {
+                    Include<Components...>();
+                    slot = &GetQuery();
+                }
+                mask = slot->componentMask;
+                return *slot;
+            }
+        }
+        Include<Components...>();
+        return GetQuery();
+    }
+
+    /// Each list of types has its own slot in every world, numbered from 0 in the order in which the run first needs
+    /// one.
+    template <Component... Components>
+    static int TypeListSlot()
+    {
+        static const int slot = NextTypeListSlot();
+        return slot;
+    }
+
+    static int NextTypeListSlot();
+
+    /// Visits the archetypes in runs of a chunk, reading each archetype's count from the snapshot when it begins.
+    template <Component... Components, class Body>
+    static void VisitAll(Body& body, Query& query)
+    {
+        const int numberOfArchetypes = static_cast<int>(query.archetypes.size());
+        if (numberOfArchetypes == 0)
+            return;
+        for (int i = 0; i < numberOfArchetypes; ++i)
+            query.archetypeEntityNumberBuffer[i] = query.archetypes[i]->entities.numberOfItems;
+        for (int i = 0; i < numberOfArchetypes; ++i)
+        {
+            // No body has run before the first archetype, and a nested loop may renew the others.
+            const int count =
+                i == 0 ? query.archetypes[0]->entities.numberOfItems : query.archetypeEntityNumberBuffer[i];
+            if (count == 0)
+                continue;
+            const Archetype& archetype = *query.archetypes[i];
+            for (int first = 0; first < count; first += ChunkSize)
+                Visit(body, archetype, first, std::min(ChunkSize, count - first),
+                      &(*archetype.GetComponentPool<Components>())[first]...);
+        }
+    }
+
     template <class Body, class... Components>
     static void Visit(Body& body, const Archetype& archetype, int first, int count, Components*... components)
     {
@@ -97,6 +158,7 @@ private:
     }
 
     ComponentMask& Mask() const { return Require(componentMask, "the filter's mask"); }
+    void IncludeTag() const;
     Query& GetQuery() const { return Require(world, "the filter's world").GetQuery(Mask()); }
     Place FindFirst() const;
 
@@ -110,6 +172,23 @@ namespace FilterExtensions {
 /// A start-up hook: forgets the shared mask.
 void Init();
 
+/// The mask of every filter that was started without one of its own.
+inline constinit ComponentMask sharedMask;
+
 } // namespace FilterExtensions
+
+inline Filter World::Q(int tag, ComponentMask* componentMask)
+{
+    return {*this, componentMask ? *componentMask : FilterExtensions::sharedMask, tag};
+}
+
+inline Filter::Filter(World& world, ComponentMask& componentMask, int tag)
+    : componentMask(&componentMask), world(&world), tag(tag)
+{
+    componentMask.excludeComponentSet.ClearAll();
+    componentMask.includeComponentSet.ClearAll();
+    if (tag != 0)
+        IncludeTag();
+}
 
 } // namespace Zorva::Ecs

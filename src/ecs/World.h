@@ -83,7 +83,7 @@ public:
     }
 
     /// Starts a filter, in the shared mask unless it is given one of its own.
-    Filter Q(int tag = 0, ComponentMask* componentMask = nullptr);
+    inline Filter Q(int tag = 0, ComponentMask* componentMask = nullptr);
 
     /// Keeps `value` alive under exactly the type T. A second one is a `DuplicateKeyError`.
     template <class T>
@@ -175,6 +175,14 @@ private:
     void ChangeArchetype(EntityId entityId, Archetype& newArchetype);
     Query& GetQuery(const ComponentMask& componentMaskRef);
 
+    /// The query of a list of types, or null until a filter of exactly those types has asked for it.
+    Query*& QuerySlot(int slot)
+    {
+        if (static_cast<std::size_t>(slot) >= querySlots.size()) [[unlikely]]
+            querySlots.resize(static_cast<std::size_t>(slot) + 1);
+        return querySlots[static_cast<std::size_t>(slot)];
+    }
+
     EntityDataList entityDataList;
     ArchetypeMap archetypeMap;
     std::vector<std::unique_ptr<Query>> queries;
@@ -183,6 +191,7 @@ private:
     /// A short cut past the map, whose division and chain of nodes are much of the cost of starting a filter.
     static constexpr int RecentQueryBits = 8;
     std::array<Query*, 1 << RecentQueryBits> recentQueries{};
+    std::vector<Query*> querySlots;
     std::unordered_map<std::type_index, std::shared_ptr<void>> injections;
     /// The ways out of no archetype.
     Edges freshEdges;
@@ -246,9 +255,9 @@ void AddOperationPool<T>::Execute(const World& world, const ECSDynamicArray<Comp
         const ComponentOperation& operation = operations[next];
         if (operation.operationPool != this)
             return;
-        if (!world.IsEntityAlive(operation.entityId))
-            continue;
         const EntityData& slot = world.GetEntityData(operation.entityId);
+        if (slot.generationId != operation.entityId.generationId)
+            continue;
         // A later removal in the batch may have taken the component away again.
         if (!slot.componentBitSet.IsBitSet(ComponentInfo<T>::id))
             continue;

@@ -117,19 +117,20 @@ void World::MoveRows(const Edge& edge, std::span<const EntityId> entities)
     ECSDynamicArray<Entity>& list = from.entities;
     for (int row = static_cast<int>(rowOrigins.size()); row < list.numberOfItems; ++row)
         rowOrigins.push_back(row);
-    movedRows.clear();
-    holes.clear();
+    movedRows.resize(entities.size());
+    holes.resize(entities.size());
 
+    std::size_t moved = 0;
     for (const EntityId entityId : entities)
     {
         EntityData& slot = entityDataList[entityId.idx];
-        if (!IsEntityAlive(entityId) || slot.archetype != &from)
+        if (slot.generationId != entityId.generationId || slot.archetype != &from)
             continue;
         const int hole = static_cast<int>(CheckedIndex(slot.archetypeIdx, list.numberOfItems));
         const int lastRow = --list.numberOfItems;
-        movedRows.push_back(rowOrigins[hole]);
-        rowOrigins[hole] = rowOrigins[lastRow];
-        holes.push_back(hole);
+        movedRows[moved] = rowOrigins[static_cast<std::size_t>(hole)];
+        holes[moved++] = hole;
+        rowOrigins[static_cast<std::size_t>(hole)] = rowOrigins[static_cast<std::size_t>(lastRow)];
         const Entity last = list[lastRow];
         list[hole] = last;
         entityDataList[last.id.idx].archetypeIdx = hole;
@@ -139,20 +140,23 @@ void World::MoveRows(const Edge& edge, std::span<const EntityId> entities)
         slot.archetypeIdx = to.entities.numberOfItems;
         to.entities.Add() = {this, entityId.idx, entityId.generationId};
     }
+    movedRows.resize(moved);
+    holes.resize(moved);
 
     const int newCount = list.numberOfItems;
     rowFills.clear();
     for (const int hole : holes)
     {
-        if (hole < newCount && rowOrigins[hole] != hole)
-            rowFills.push_back({hole, rowOrigins[hole]});
-        rowOrigins[hole] = hole;
+        int& origin = rowOrigins[static_cast<std::size_t>(hole)];
+        if (hole < newCount && origin != hole)
+            rowFills.push_back({hole, origin});
+        origin = hole;
     }
     for (const auto* columns : {&edge.plainCarried, &edge.carried})
         for (const Edge::Column& column : *columns)
             column.from->AppendRowsTo(*column.to, movedRows);
     for (IComponentPool* pool : edge.added)
-        pool->AddComponents(static_cast<int>(movedRows.size()));
+        pool->AddComponents(static_cast<int>(moved));
     for (const auto& pool : from.componentPools)
         pool->Compact(rowFills, newCount);
 }
