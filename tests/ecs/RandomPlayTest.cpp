@@ -33,7 +33,7 @@ protected:
         else if (roll < 995)
             Change(Pick(), roll < 800 ? std::optional(Roll(1000)) : std::nullopt);
         else if (depth < 3)
-            Loop();
+            roll < 998 || depth > 0 ? Loop() : FailingSweep();
     }
 
     void ExpectAgreement()
@@ -47,6 +47,7 @@ protected:
     }
 
     int deepest = 0;
+    int failedSweeps = 0;
     std::map<Name, Record> model;
 
 private:
@@ -69,10 +70,11 @@ private:
         Expect([this, name] { model.erase(name); });
     }
 
-    void Change(Name name, std::optional<int> value)
+    void Change(Name name, std::optional<int> value) { Change(name, value, Roll(3)); }
+
+    void Change(Name name, std::optional<int> value, int type)
     {
         const int number = value.value_or(0);
-        const int type = Roll(3);
         if (type == 0)
             Change(name, value, &Record::number, NumberComp{.value = number});
         else if (type == 1)
@@ -102,12 +104,20 @@ private:
             if (record.*field)
                 expected.insert(name);
 
+        // A sweep makes one change to most entities that it visits, which the playback moves in blocks. It rolls its
+        // own dice, so that the other steps stay as they were.
+        const bool sweep = sweepRandom() % 3 == 0;
+        const int sweepType = static_cast<int>(sweepRandom() % 3);
+        const std::optional<int> sweepValue =
+            sweepRandom() % 3 ? std::optional(static_cast<int>(sweepRandom() % 1000)) : std::nullopt;
         std::multiset<Name> visited;
         const auto body = [&](Entity entity, auto& component) {
             visited.insert(names.at(entity));
+            EXPECT_EQ(ValueOf(component), model.at(names.at(entity)).*field);
+            if (sweep && sweepRandom() % 10 != 0)
+                Change(names.at(entity), sweepValue, sweepType);
             if (Roll(depth == 1 ? 4 : 20) == 0)
                 Step();
-            EXPECT_EQ(ValueOf(component), model.at(names.at(entity)).*field);
         };
         deepest = std::max(deepest, ++depth);
         if (depth == 1)
@@ -121,6 +131,43 @@ private:
         if (--depth == 0)
             for (const auto& change : std::exchange(deferred, {}))
                 change();
+    }
+
+    /// A reset hook fails in the middle of a sweep: the entities that the playback had moved by then have all their
+    /// changes, and the others none.
+    void FailingSweep()
+    {
+        const int visits = world.Q().Include<NumberComp>().NumberOfEntities();
+        if (visits == 0)
+            return;
+        const Entity hooked = world.CreateEntity(HookedComp());
+        const int value = Roll(1000);
+        const int type = Roll(3);
+        const auto failAt = static_cast<std::size_t>(Roll(static_cast<std::size_t>(visits)));
+        std::vector<Name> changed;
+        onReset = [] { throw IoError("hook"); };
+        depth = 1;
+        EXPECT_THROW(world.Q().For<NumberComp>([&](Entity entity, NumberComp&) {
+            if (changed.size() == failAt)
+                hooked.RemoveComponent<HookedComp>();
+            changed.push_back(names.at(entity));
+            Change(changed.back(), value, type);
+        }),
+                     IoError);
+        depth = 0;
+        onReset = [] {};
+
+        changed.resize(std::min(changed.size(), failAt));
+        const std::set<Name> moved(changed.begin(), changed.end());
+        const std::map<Name, Record> before = model;
+        for (const auto& change : std::exchange(deferred, {}))
+            change();
+        for (auto& [name, record] : model)
+            if (!moved.contains(name))
+                record = before.at(name);
+        EXPECT_TRUE(hooked.HasComponent<HookedComp>());
+        hooked.Destroy();
+        ++failedSweeps;
     }
 
     static int ValueOf(const NumberComp& component) { return component.value; }
@@ -141,6 +188,7 @@ private:
     }
 
     std::mt19937 random{20240607};
+    std::mt19937 sweepRandom{20241230};
     std::vector<Entity> handles;
     std::unordered_map<Entity, Name> names;
     std::vector<std::function<void()>> deferred;
@@ -149,13 +197,14 @@ private:
 
 TEST_F(RandomPlay, AgreesWithAPlainMap)
 {
-    for (int round = 0; round < 60 && !HasFailure(); ++round)
+    for (int round = 0; round < 120 && !HasFailure(); ++round)
     {
         for (int step = 0; step < 200; ++step)
             Step();
         ExpectAgreement();
     }
     EXPECT_EQ(deepest, 3);
+    EXPECT_GT(failedSweeps, 0);
     EXPECT_GT(model.size(), 10u * ChunkSize);
 }
 
