@@ -3,8 +3,6 @@
 #include "ecs/ComponentIdManager.h"
 
 #include <algorithm>
-#include <cstring>
-#include <utility>
 
 namespace Zorva::Ecs {
 
@@ -12,55 +10,35 @@ namespace {
 
 constexpr int InitialEntityCapacity = 32;
 
-/// Moves a value of `Size` bytes, or of `elementSize` bytes for size 0.
-template <int Size>
-void MovePlainRow(const Edge::Column& column, int idx)
-{
-    ChunkStorage& from = column.from->storage;
-    ChunkStorage& to = column.to->storage;
-    const int size = Size != 0 ? Size : column.from->elementSize;
-    CheckedIndex(idx, from.numberOfItems);
-    if (to.numberOfItems >= to.Capacity()) [[unlikely]]
-        column.to->AddChunk();
-    std::byte* value = from.Element(idx, size);
-    std::byte* last = from.Element(--from.numberOfItems, size);
-    std::memcpy(to.Element(to.numberOfItems++, size), value, static_cast<std::size_t>(size));
-    if (value != last)
-        std::memcpy(value, last, static_cast<std::size_t>(size));
-    std::memcpy(last, column.from->plainDefault, static_cast<std::size_t>(size));
-}
-
-template <int... Sizes>
-auto PlainRowMover(int size, std::integer_sequence<int, Sizes...>)
-{
-    void (*mover)(const Edge::Column&, int) = MovePlainRow<0>;
-    ((size == Sizes ? mover = MovePlainRow<Sizes> : mover), ...);
-    return mover;
-}
-
-/// The common sizes of small records.
-using PlainSizes = std::integer_sequence<int, 1, 2, 4, 8, 12, 16, 20, 24, 28, 32, 40, 48, 64>;
-
 } // namespace
 
 Edge::Edge(Archetype* from, Archetype& to) : from(from), to(&to)
 {
+    const auto plain = [](IComponentPool& source, IComponentPool& target) {
+        return PlainColumn{&source, &target, &source.storage, &target.storage, source.plainDefault, source.elementSize};
+    };
     for (const int id : to.componentIds)
+    {
+        IComponentPool& target = *to.GetComponentPool(id);
         if (IComponentPool* source = from ? from->GetComponentPool(id) : nullptr)
         {
             if (source->plainDefault)
-                plainCarried.push_back(
-                    {source, to.GetComponentPool(id), PlainRowMover(source->elementSize, PlainSizes())});
+                plainCarried.push_back(plain(*source, target));
             else
-                carried.push_back({source, to.GetComponentPool(id)});
+                carried.push_back({source, &target});
         }
         else
-            added.push_back(to.GetComponentPool(id));
+            added.push_back(&target);
+    }
     if (from)
         for (const int id : from->componentIds)
             if (!to.GetComponentPool(id))
             {
-                dropped.push_back(from->GetComponentPool(id));
+                IComponentPool& source = *from->GetComponentPool(id);
+                if (source.plainDefault)
+                    plainDropped.push_back(plain(source, source));
+                else
+                    dropped.push_back(&source);
                 droppedSet.SetBit(id);
             }
 }

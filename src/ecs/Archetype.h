@@ -22,8 +22,17 @@ struct Edge
     {
         IComponentPool* from;
         IComponentPool* to;
-        /// For a plain column: `IComponentPool::MoveRowTo` by copying bytes, with the size built in.
-        void (*movePlainRow)(const Column& column, int idx) = nullptr;
+    };
+
+    /// A column of a type whose values are copied byte by byte, with what that needs at hand.
+    struct PlainColumn
+    {
+        IComponentPool* fromPool;
+        IComponentPool* toPool;
+        ChunkStorage* from;
+        ChunkStorage* to;
+        const std::byte* plainDefault;
+        int size;
     };
 
     /// `from` is null for an entity that has no archetype yet.
@@ -37,11 +46,13 @@ struct Edge
     /// The types in both, apart from those in `plainCarried`.
     std::vector<Column> carried;
     /// The types in both whose values are copied byte by byte.
-    std::vector<Column> plainCarried;
+    std::vector<PlainColumn> plainCarried;
     /// The types only in `to`, whose values the caller writes.
     std::vector<IComponentPool*> added;
-    /// The types only in `from`.
+    /// The types only in `from`, apart from those in `plainDropped`.
     std::vector<IComponentPool*> dropped;
+    /// The types only in `from` whose values are bytes. Only `from` and the default are used.
+    std::vector<PlainColumn> plainDropped;
     BitSet droppedSet;
 };
 
@@ -104,7 +115,7 @@ private:
 
 inline bool Edge::DropsHooked() const
 {
-    return !dropped.empty() && from->HookedComponents().AnyMatchingBits(droppedSet);
+    return !droppedSet.IsEmpty() && from->HookedComponents().AnyMatchingBits(droppedSet);
 }
 
 } // namespace Zorva::Ecs

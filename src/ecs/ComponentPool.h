@@ -39,6 +39,9 @@ public:
     virtual void MoveRowTo(IComponentPool& to, int idx) = 0;
     /// Appends the values of `rows` to `to`, in that order. They are left behind moved from, for `Compact`.
     virtual void AppendRowsTo(IComponentPool& to, std::span<const int> rows) = 0;
+    /// Appends all values to `to`, in order, and leaves this pool empty, with default values in the slots that it
+    /// gave up. No hook runs.
+    virtual void MoveAllTo(IComponentPool& to) = 0;
     /// Appends `count` slots for the caller to fill.
     virtual void AddComponents(int count) = 0;
     /// Makes room for `ChunkSize` more values.
@@ -155,11 +158,24 @@ public:
         target.numberOfItems = next;
     }
 
-    void AddComponents(int count) override
+    void MoveAllTo(IComponentPool& to) override
     {
+        ECSChunkArray<T>& target = static_cast<ComponentPool&>(to).components;
+        const int count = components.numberOfItems;
+        const int first = target.numberOfItems;
+        target.AddComponents(count);
+        if (count > 0)
+            CheckedIndex(count - 1, components.Capacity());
         for (int i = 0; i < count; ++i)
-            components.Add();
+        {
+            T& value = components.UncheckedItem(i);
+            target.UncheckedItem(first + i) = std::move(value);
+            value = T();
+        }
+        components.numberOfItems = 0;
     }
+
+    void AddComponents(int count) override { components.AddComponents(count); }
 
     void AddChunk() override { components.AddChunk(); }
 
@@ -167,7 +183,8 @@ public:
     {
         for (const auto [hole, source] : fills)
             components[hole] = std::move(components[source]);
-        CheckedIndex(components.numberOfItems - 1, components.Capacity());
+        if (components.numberOfItems > 0)
+            CheckedIndex(components.numberOfItems - 1, components.Capacity());
         for (int i = std::max(newCount, 0); i < components.numberOfItems; ++i)
             components.UncheckedItem(i) = T();
         components.numberOfItems = newCount;

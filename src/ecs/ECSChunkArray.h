@@ -61,6 +61,14 @@ public:
         return reinterpret_cast<T*>(chunks[index / ChunkSize])[index % ChunkSize];
     }
 
+    /// Appends `count` slots, which hold whatever was last left in them.
+    void AddComponents(int count)
+    {
+        while (capacity - numberOfItems < count)
+            AddChunk();
+        numberOfItems += std::max(count, 0);
+    }
+
     /// For loops that have checked their range against the capacity once.
     T& UncheckedItem(int i) const
     {

@@ -12,8 +12,6 @@ namespace {
 
 constexpr int InitialDestructionCapacity = 32;
 constexpr int InitialOperationCapacity = 1024;
-/// Fewer entities than this that make one change move one by one, which costs less for so few.
-constexpr int MinimumRun = 8;
 
 } // namespace
 
@@ -120,35 +118,29 @@ void EntityCommandBuffer::MoveEntities(int& next, int end)
 
         const EntityId entityId = operation.entityId;
         Edge& edge = world.FindEdge(slot, operation.componentId);
-        if (edge.from && !edge.DropsHooked())
-            if (const int runEnd = CollectRun(next, end, edge); std::ssize(run) >= MinimumRun)
-            {
-                world.MoveRows(edge, run);
-                next = runEnd;
-                continue;
-            }
+        if (edge.from && !edge.DropsHooked() && FollowsSuit(next + 1, end, edge))
+        {
+            const std::span<const ComponentOperation> rest{&componentOperations[next],
+                                                           static_cast<std::size_t>(end - next)};
+            const int moved = world.MoveAll(edge, rest);
+            next += moved > 0 ? moved : world.MoveRows(edge, rest);
+            continue;
+        }
         world.ChangeArchetype(entityId, edge);
         ++next;
     }
 }
 
-/// Fills `run` with the entities of the operations from `next` on that make the edge's move, for as long as each
-/// makes it, is dead, or is in place already. Returns where that ends.
-int EntityCommandBuffer::CollectRun(int next, int end, const Edge& edge)
+/// Whether the operation at `next` makes the edge's move too, so that moving the two, and any that follow, column by
+/// column costs less than one by one.
+bool EntityCommandBuffer::FollowsSuit(int next, int end, const Edge& edge) const
 {
-    run.clear();
-    for (; next < end; ++next)
-    {
-        const EntityId entityId = componentOperations[next].entityId;
-        const EntityData& slot = world.entityDataList[entityId.idx];
-        if (slot.generationId != entityId.generationId)
-            continue;
-        if (slot.archetype == edge.from && slot.componentBitSet.IsSame(edge.to->componentBitSet))
-            run.push_back(entityId);
-        else if (!slot.archetype || !slot.archetype->componentBitSet.IsSame(slot.componentBitSet))
-            break;
-    }
-    return next;
+    if (next == end)
+        return false;
+    const EntityId entityId = componentOperations[next].entityId;
+    const EntityData& slot = world.entityDataList[entityId.idx];
+    return slot.generationId == entityId.generationId && slot.archetype == edge.from &&
+           slot.componentBitSet.IsSame(edge.to->componentBitSet);
 }
 
 void EntityCommandBuffer::WriteValues(int& next, int end)

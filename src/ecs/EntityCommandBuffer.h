@@ -65,7 +65,7 @@ private:
     void Play(Batch& batch);
     void EditSets(int first, int end);
     void MoveEntities(int& next, int end);
-    int CollectRun(int next, int end, const Edge& edge);
+    bool FollowsSuit(int next, int end, const Edge& edge) const;
     void WriteValues(int& next, int end);
     void Abandon(const Batch& batch);
     template <class Pass>
@@ -77,8 +77,6 @@ private:
     std::vector<IOperationPool*> usedOperationPools;
     ECSDynamicArray<EntityId> destroyedEntities;
     ECSDynamicArray<ComponentOperation> componentOperations;
-    /// The entities of a run of operations that make one change, for a move of them all at once.
-    std::vector<EntityId> run;
     bool playingBack = false;
 };
 

@@ -163,7 +163,8 @@ private:
     void RunResetHook(EntityId entityId, int componentId);
     void ChangeArchetype(EntityId entityId, Edge& edge);
     void MoveRow(EntityId entityId, EntityData& slot, const Edge& edge);
-    void MoveRows(const Edge& edge, std::span<const EntityId> entities);
+    int MoveRows(const Edge& edge, std::span<const ComponentOperation> operations);
+    int MoveAll(const Edge& edge, std::span<const ComponentOperation> operations);
     void LeaveArchetype(const EntityData& slot);
     Query& CreateQuery(const ComponentMask& componentMask);
     void AddInjection(const std::type_info& type, std::shared_ptr<void> value);

@@ -9,6 +9,84 @@
 
 namespace Zorva::Ecs {
 
+namespace {
+
+/// Moves the value at `idx` to the end of `to`, fills its slot with the last value and leaves the default in the last
+/// slot. `Size` is the size of a value, or 0 for one given at run time.
+template <int Size>
+[[gnu::always_inline]] inline void MoveBytes(const Edge::PlainColumn& column, int idx, int size)
+{
+    if constexpr (Size != 0)
+        size = Size;
+    const auto copy = [size](std::byte* to, const std::byte* from) {
+        std::memcpy(to, from, static_cast<std::size_t>(size));
+    };
+    ChunkStorage& from = *column.from;
+    ChunkStorage& to = *column.to;
+    if (to.numberOfItems >= to.Capacity()) [[unlikely]]
+        column.toPool->AddChunk();
+    std::byte* value = from.Element(idx, size);
+    std::byte* last = from.Element(--from.numberOfItems, size);
+    copy(to.Element(to.numberOfItems++, size), value);
+    if (value != last)
+        copy(value, last);
+    copy(last, column.plainDefault);
+}
+
+/// Fills the slot at `idx` with the last value and leaves the default in the last slot.
+template <int Size>
+[[gnu::always_inline]] inline void DropBytes(const Edge::PlainColumn& column, int idx, int size)
+{
+    if constexpr (Size != 0)
+        size = Size;
+    ChunkStorage& from = *column.from;
+    std::byte* value = from.Element(idx, size);
+    std::byte* last = from.Element(--from.numberOfItems, size);
+    if (value != last)
+        std::memcpy(value, last, static_cast<std::size_t>(size));
+    std::memcpy(last, column.plainDefault, static_cast<std::size_t>(size));
+}
+
+/// Calls `Operation<Size>` with the column's size built in where it is a common one, so that each copy is a move or
+/// two. The caller has checked `idx` against the count of the archetype, which every pool of it shares.
+template <template <int> class Operation>
+inline void WithSize(const Edge::PlainColumn& column, int idx)
+{
+    switch (column.size)
+    {
+    case 4:
+        return Operation<4>::Run(column, idx, 4);
+    case 8:
+        return Operation<8>::Run(column, idx, 8);
+    case 12:
+        return Operation<12>::Run(column, idx, 12);
+    case 16:
+        return Operation<16>::Run(column, idx, 16);
+    case 20:
+        return Operation<20>::Run(column, idx, 20);
+    case 24:
+        return Operation<24>::Run(column, idx, 24);
+    case 32:
+        return Operation<32>::Run(column, idx, 32);
+    default:
+        return Operation<0>::Run(column, idx, column.size);
+    }
+}
+
+template <int Size>
+struct Move
+{
+    static void Run(const Edge::PlainColumn& column, int idx, int size) { MoveBytes<Size>(column, idx, size); }
+};
+
+template <int Size>
+struct Drop
+{
+    static void Run(const Edge::PlainColumn& column, int idx, int size) { DropBytes<Size>(column, idx, size); }
+};
+
+} // namespace
+
 Entity World::CreateEntity()
 {
     int idx = 0;
@@ -33,7 +111,7 @@ Entity World::CreateEntity()
     entityDataList.Free(entityId.idx);
 }
 
-bool World::Attach(EntityId entityId, int componentId)
+[[gnu::flatten]] bool World::Attach(EntityId entityId, int componentId)
 {
     EntityData& slot = entityDataList[entityId.idx];
     slot.componentBitSet.SetBit(componentId);
@@ -43,7 +121,7 @@ bool World::Attach(EntityId entityId, int componentId)
     return true;
 }
 
-void World::RemoveComponent(EntityId entityId, int componentId)
+[[gnu::flatten]] void World::RemoveComponent(EntityId entityId, int componentId)
 {
     if (IsLocked())
         return entityCommandBuffer.RemoveComponent(entityId, componentId);
@@ -86,10 +164,12 @@ inline void World::MoveRow(EntityId entityId, EntityData& slot, const Edge& edge
     {
         ECSDynamicArray<Entity>& entities = from->entities;
         const int hole = static_cast<int>(CheckedIndex(slot.archetypeIdx, entities.numberOfItems));
-        for (const Edge::Column& column : edge.plainCarried)
-            column.movePlainRow(column, hole);
+        for (const Edge::PlainColumn& column : edge.plainCarried)
+            WithSize<Move>(column, hole);
         for (const Edge::Column& column : edge.carried)
             column.from->MoveRowTo(*column.to, hole);
+        for (const Edge::PlainColumn& column : edge.plainDropped)
+            WithSize<Drop>(column, hole);
         for (IComponentPool* pool : edge.dropped)
             pool->SwapAndRemoveComponentMoved(hole);
         const Entity last = entities[--entities.numberOfItems];
@@ -97,7 +177,10 @@ inline void World::MoveRow(EntityId entityId, EntityData& slot, const Edge& edge
         entityDataList[last.id.idx].archetypeIdx = hole;
     }
     for (IComponentPool* pool : edge.added)
-        pool->AddComponent();
+        if (ChunkStorage& storage = pool->storage; storage.numberOfItems < storage.Capacity()) [[likely]]
+            ++storage.numberOfItems;
+        else
+            pool->AddComponent();
 
     Archetype& to = *edge.to;
     slot.archetype = &to;
@@ -106,31 +189,41 @@ inline void World::MoveRow(EntityId entityId, EntityData& slot, const Edge& edge
     to.entities.Add() = {this, entityId.idx, entityId.generationId};
 }
 
-/// Does what moving each live entity of `entities` that is still in `edge.from` by `MoveRow` would do, in that order,
-/// but column by column. The entity lists change as they would, while `rowOrigins` notes where the values of each row
-/// are until the columns follow. A value only ever moves from the end into a hole, so the rows that are left are
-/// filled from rows beyond the new end, and the moved rows are read before anything is overwritten.
-void World::MoveRows(const Edge& edge, std::span<const EntityId> entities)
+/// Does what moving the entity of each operation by `MoveRow` would do, for as long as each makes the edge's move, is
+/// dead, or is in place already, and returns how many operations that is. It goes column by column: the entity lists
+/// change as they would, while `rowOrigins` notes where the values of each row are until the columns follow. A value
+/// only ever moves from the end into a hole, so the rows that are left are filled from rows beyond the new end, and
+/// the moved rows are read before anything is overwritten.
+int World::MoveRows(const Edge& edge, std::span<const ComponentOperation> operations)
 {
     Archetype& from = *edge.from;
     Archetype& to = *edge.to;
     ECSDynamicArray<Entity>& list = from.entities;
     for (int row = static_cast<int>(rowOrigins.size()); row < list.numberOfItems; ++row)
         rowOrigins.push_back(row);
-    movedRows.resize(entities.size());
-    holes.resize(entities.size());
+    movedRows.clear();
+    holes.clear();
 
-    std::size_t moved = 0;
-    for (const EntityId entityId : entities)
+    std::size_t done = 0;
+    for (; done < operations.size(); ++done)
     {
+        const EntityId entityId = operations[done].entityId;
         EntityData& slot = entityDataList[entityId.idx];
-        if (slot.generationId != entityId.generationId || slot.archetype != &from)
+        if (slot.generationId != entityId.generationId)
             continue;
+        if (slot.archetype != &from || !slot.componentBitSet.IsSame(to.componentBitSet))
+        {
+            if (slot.archetype && slot.archetype->componentBitSet.IsSame(slot.componentBitSet))
+                continue;
+            break;
+        }
+
         const int hole = static_cast<int>(CheckedIndex(slot.archetypeIdx, list.numberOfItems));
         const int lastRow = --list.numberOfItems;
-        movedRows[moved] = rowOrigins[static_cast<std::size_t>(hole)];
-        holes[moved++] = hole;
-        rowOrigins[static_cast<std::size_t>(hole)] = rowOrigins[static_cast<std::size_t>(lastRow)];
+        int& origin = rowOrigins[static_cast<std::size_t>(hole)];
+        movedRows.push_back(origin);
+        holes.push_back(hole);
+        origin = rowOrigins[static_cast<std::size_t>(lastRow)];
         const Entity last = list[lastRow];
         list[hole] = last;
         entityDataList[last.id.idx].archetypeIdx = hole;
@@ -140,8 +233,6 @@ void World::MoveRows(const Edge& edge, std::span<const EntityId> entities)
         slot.archetypeIdx = to.entities.numberOfItems;
         to.entities.Add() = {this, entityId.idx, entityId.generationId};
     }
-    movedRows.resize(moved);
-    holes.resize(moved);
 
     const int newCount = list.numberOfItems;
     rowFills.clear();
@@ -152,13 +243,66 @@ void World::MoveRows(const Edge& edge, std::span<const EntityId> entities)
             rowFills.push_back({hole, origin});
         origin = hole;
     }
-    for (const auto* columns : {&edge.plainCarried, &edge.carried})
-        for (const Edge::Column& column : *columns)
-            column.from->AppendRowsTo(*column.to, movedRows);
+    for (const Edge::PlainColumn& column : edge.plainCarried)
+        column.fromPool->AppendRowsTo(*column.toPool, movedRows);
+    for (const Edge::Column& column : edge.carried)
+        column.from->AppendRowsTo(*column.to, movedRows);
     for (IComponentPool* pool : edge.added)
-        pool->AddComponents(static_cast<int>(moved));
+        pool->AddComponents(static_cast<int>(movedRows.size()));
     for (const auto& pool : from.componentPools)
         pool->Compact(rowFills, newCount);
+    return static_cast<int>(done);
+}
+
+/// Where the operations begin with one for each entity of the edge's `from`, in the order of its list, as a loop over
+/// it records them, and each of them makes the edge's move, the whole archetype moves: the values keep their order, so
+/// each column moves as one block. Returns how many operations that is, or 0, having changed nothing, where it is not
+/// so.
+int World::MoveAll(const Edge& edge, std::span<const ComponentOperation> operations)
+{
+    Archetype& from = *edge.from;
+    Archetype& to = *edge.to;
+    ECSDynamicArray<Entity>& list = from.entities;
+    const int count = list.numberOfItems;
+    if (count == 0 || std::ssize(operations) < count)
+        return 0;
+
+    // The slots are moved as they are checked, and put back if one of them does not fit, so that they are read once.
+    // Each slot's set is the wanted one already.
+    ECSDynamicArray<Entity>& targetList = to.entities;
+    const int first = targetList.numberOfItems;
+    for (int i = 0; i < count; ++i)
+    {
+        const Entity entity = list[i];
+        EntityData& slot = entityDataList[entity.id.idx];
+        if (entity.id != operations[static_cast<std::size_t>(i)].entityId ||
+            !slot.componentBitSet.IsSame(to.componentBitSet)) [[unlikely]]
+        {
+            for (int k = 0; k < i; ++k)
+            {
+                EntityData& moved = entityDataList[list[k].id.idx];
+                moved.archetype = &from;
+                moved.archetypeIdx = k;
+            }
+            targetList.numberOfItems = first;
+            return 0;
+        }
+        slot.archetype = &to;
+        slot.archetypeIdx = targetList.numberOfItems;
+        targetList.Add() = entity;
+    }
+    list.numberOfItems = 0;
+    for (const Edge::PlainColumn& column : edge.plainCarried)
+        column.fromPool->MoveAllTo(*column.toPool);
+    for (const Edge::Column& column : edge.carried)
+        column.from->MoveAllTo(*column.to);
+    for (IComponentPool* pool : edge.added)
+        pool->AddComponents(count);
+    for (const Edge::PlainColumn& column : edge.plainDropped)
+        column.fromPool->Compact({}, 0);
+    for (IComponentPool* pool : edge.dropped)
+        pool->Compact({}, 0);
+    return count;
 }
 
 void World::LeaveArchetype(const EntityData& slot)

@@ -104,9 +104,10 @@ private:
             if (record.*field)
                 expected.insert(name);
 
-        // A sweep makes one change to most entities that it visits, which the playback moves in blocks. It rolls its
-        // own dice, so that the other steps stay as they were.
+        // A sweep makes one change to every entity that it visits, or to most, which the playback moves in blocks or
+        // a whole archetype at once. It rolls its own dice, so that the other steps stay as they were.
         const bool sweep = sweepRandom() % 3 == 0;
+        const bool partial = sweepRandom() % 2 == 0;
         const int sweepType = static_cast<int>(sweepRandom() % 3);
         const std::optional<int> sweepValue =
             sweepRandom() % 3 ? std::optional(static_cast<int>(sweepRandom() % 1000)) : std::nullopt;
@@ -114,7 +115,7 @@ private:
         const auto body = [&](Entity entity, auto& component) {
             visited.insert(names.at(entity));
             EXPECT_EQ(ValueOf(component), model.at(names.at(entity)).*field);
-            if (sweep && sweepRandom() % 10 != 0)
+            if (sweep && (!partial || sweepRandom() % 10 != 0))
                 Change(names.at(entity), sweepValue, sweepType);
             if (Roll(depth == 1 ? 4 : 20) == 0)
                 Step();
