@@ -3,6 +3,8 @@
 #include "ecs/Component.h"
 #include "ecs/ECSChunkArray.h"
 
+#include <algorithm>
+#include <cstring>
 #include <span>
 
 namespace Zorva::Ecs {
@@ -166,12 +168,25 @@ public:
         target.AddComponents(count);
         if (count > 0)
             CheckedIndex(count - 1, components.Capacity());
-        for (int i = 0; i < count; ++i)
+        if constexpr (std::is_trivially_copyable_v<T>)
         {
-            T& value = components.UncheckedItem(i);
-            target.UncheckedItem(first + i) = std::move(value);
-            value = T();
+            // A run at a time, as long as neither array changes chunks.
+            for (int i = 0; i < count;)
+            {
+                const int run = std::min({ChunkSize - i % ChunkSize, ChunkSize - (first + i) % ChunkSize, count - i});
+                T* values = &components.UncheckedItem(i);
+                std::memcpy(&target.UncheckedItem(first + i), values, sizeof(T) * static_cast<std::size_t>(run));
+                std::fill_n(values, run, T());
+                i += run;
+            }
         }
+        else
+            for (int i = 0; i < count; ++i)
+            {
+                T& value = components.UncheckedItem(i);
+                target.UncheckedItem(first + i) = std::move(value);
+                value = T();
+            }
         components.numberOfItems = 0;
     }
 

@@ -19,6 +19,9 @@ class ChunkStorage
 public:
     int Capacity() const { return capacity; }
 
+    /// The first element of chunk `i`. The caller has checked `i`.
+    std::byte* Chunk(std::size_t i) const { return chunks[i]; }
+
     /// Element `i` of elements of `size` bytes. The caller has checked `i`.
     std::byte* Element(int i, int size) const
     {

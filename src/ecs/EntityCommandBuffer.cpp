@@ -22,7 +22,13 @@ EntityCommandBuffer::EntityCommandBuffer(World& world)
 
 void EntityCommandBuffer::RemoveComponent(EntityId entity, int componentId)
 {
-    componentOperations.Add() = {.entityId = entity, .componentId = componentId};
+    // Field by field: a record built whole on the stack and then copied stalls the processor.
+    ComponentOperation& operation = componentOperations.Add();
+    operation.operationPool = nullptr;
+    operation.entityId = entity;
+    operation.componentId = componentId;
+    operation.dataIdx = 0;
+    operation.newComponent = false;
 }
 
 void EntityCommandBuffer::CreateAddOperationPool(int componentId)

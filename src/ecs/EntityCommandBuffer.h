@@ -19,8 +19,13 @@ public:
     {
         AddOperationPool<T>& pool = GetAddOperationPool<T>();
         const int dataIdx = pool.Add(std::move(component));
-        componentOperations.Add() = {
-            .operationPool = &pool, .entityId = entity, .componentId = ComponentInfo<T>::id, .dataIdx = dataIdx};
+        // Field by field: a record built whole on the stack and then copied stalls the processor.
+        ComponentOperation& operation = componentOperations.Add();
+        operation.operationPool = &pool;
+        operation.entityId = entity;
+        operation.componentId = ComponentInfo<T>::id;
+        operation.dataIdx = dataIdx;
+        operation.newComponent = false;
     }
 
     void RemoveComponent(EntityId entity, int componentId);

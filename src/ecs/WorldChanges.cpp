@@ -11,79 +11,91 @@ namespace Zorva::Ecs {
 
 namespace {
 
-/// Moves the value at `idx` to the end of `to`, fills its slot with the last value and leaves the default in the last
-/// slot. `Size` is the size of a value, or 0 for one given at run time.
-template <int Size>
-[[gnu::always_inline]] inline void MoveBytes(const Edge::PlainColumn& column, int idx, int size)
+/// A row's chunk and its place in the chunk, which are the same in every pool of an archetype.
+struct Row
+{
+    explicit Row(int row) : row(row), chunk(static_cast<std::size_t>(row) / ChunkSize), place(row % ChunkSize) {}
+
+    std::byte* In(const ChunkStorage& storage, std::size_t size) const
+    {
+        return storage.Chunk(chunk) + static_cast<std::size_t>(place) * size;
+    }
+
+    int row;
+    std::size_t chunk;
+    int place;
+};
+
+/// Copies `value` to `target` and `last` to `value`, then the default to `last`. A switch on the common sizes lets the
+/// compiler copy each of them with a move or two.
+template <std::size_t Size>
+[[gnu::always_inline]] inline void CopyThree(std::byte* target, std::byte* value, std::byte* last,
+                                             const std::byte* plainDefault, std::size_t size)
 {
     if constexpr (Size != 0)
         size = Size;
-    const auto copy = [size](std::byte* to, const std::byte* from) {
-        std::memcpy(to, from, static_cast<std::size_t>(size));
-    };
-    ChunkStorage& from = *column.from;
-    ChunkStorage& to = *column.to;
-    if (to.numberOfItems >= to.Capacity()) [[unlikely]]
-        column.toPool->AddChunk();
-    std::byte* value = from.Element(idx, size);
-    std::byte* last = from.Element(--from.numberOfItems, size);
-    copy(to.Element(to.numberOfItems++, size), value);
+    if (target)
+        std::memcpy(target, value, size);
     if (value != last)
-        copy(value, last);
-    copy(last, column.plainDefault);
+        std::memcpy(value, last, size);
+    std::memcpy(last, plainDefault, size);
 }
 
-/// Fills the slot at `idx` with the last value and leaves the default in the last slot.
-template <int Size>
-[[gnu::always_inline]] inline void DropBytes(const Edge::PlainColumn& column, int idx, int size)
+inline void CopyThree(std::byte* target, std::byte* value, std::byte* last, const std::byte* plainDefault,
+                      std::size_t size)
 {
-    if constexpr (Size != 0)
-        size = Size;
-    ChunkStorage& from = *column.from;
-    std::byte* value = from.Element(idx, size);
-    std::byte* last = from.Element(--from.numberOfItems, size);
-    if (value != last)
-        std::memcpy(value, last, static_cast<std::size_t>(size));
-    std::memcpy(last, column.plainDefault, static_cast<std::size_t>(size));
-}
-
-/// Calls `Operation<Size>` with the column's size built in where it is a common one, so that each copy is a move or
-/// two. The caller has checked `idx` against the count of the archetype, which every pool of it shares.
-template <template <int> class Operation>
-inline void WithSize(const Edge::PlainColumn& column, int idx)
-{
-    switch (column.size)
+    switch (size)
     {
     case 4:
-        return Operation<4>::Run(column, idx, 4);
+        return CopyThree<4>(target, value, last, plainDefault, size);
     case 8:
-        return Operation<8>::Run(column, idx, 8);
+        return CopyThree<8>(target, value, last, plainDefault, size);
     case 12:
-        return Operation<12>::Run(column, idx, 12);
+        return CopyThree<12>(target, value, last, plainDefault, size);
     case 16:
-        return Operation<16>::Run(column, idx, 16);
-    case 20:
-        return Operation<20>::Run(column, idx, 20);
+        return CopyThree<16>(target, value, last, plainDefault, size);
     case 24:
-        return Operation<24>::Run(column, idx, 24);
+        return CopyThree<24>(target, value, last, plainDefault, size);
     case 32:
-        return Operation<32>::Run(column, idx, 32);
+        return CopyThree<32>(target, value, last, plainDefault, size);
     default:
-        return Operation<0>::Run(column, idx, column.size);
+        return CopyThree<0>(target, value, last, plainDefault, size);
     }
 }
 
-template <int Size>
-struct Move
+[[noreturn, gnu::cold]] void ThrowMisaligned()
 {
-    static void Run(const Edge::PlainColumn& column, int idx, int size) { MoveBytes<Size>(column, idx, size); }
-};
+    throw InvalidOperationError("a pool of an archetype does not hold as many values as it has entities");
+}
 
-template <int Size>
-struct Drop
+/// The value at `hole` moves to `target`, the last value fills the hole and the default is left in the last row.
+/// Every pool of an archetype holds as many values as it has entities, which is checked, so the rows need no other
+/// check.
+inline void MovePlain(const Edge::PlainColumn& column, const Row& hole, const Row& last, const Row& target)
 {
-    static void Run(const Edge::PlainColumn& column, int idx, int size) { DropBytes<Size>(column, idx, size); }
-};
+    ChunkStorage& from = *column.from;
+    ChunkStorage& to = *column.to;
+    if (from.numberOfItems != last.row + 1 || to.numberOfItems != target.row) [[unlikely]]
+        ThrowMisaligned();
+    if (target.row >= to.Capacity()) [[unlikely]]
+        column.toPool->AddChunk();
+    const auto size = static_cast<std::size_t>(column.size);
+    std::byte* targetValue = target.In(to, size);
+    from.numberOfItems = last.row;
+    to.numberOfItems = target.row + 1;
+    CopyThree(targetValue, hole.In(from, size), last.In(from, size), column.plainDefault, size);
+}
+
+/// The same for a type that the move drops: its value is simply overwritten.
+inline void DropPlain(const Edge::PlainColumn& column, const Row& hole, const Row& last)
+{
+    ChunkStorage& from = *column.from;
+    if (from.numberOfItems != last.row + 1) [[unlikely]]
+        ThrowMisaligned();
+    const auto size = static_cast<std::size_t>(column.size);
+    from.numberOfItems = last.row;
+    CopyThree(nullptr, hole.In(from, size), last.In(from, size), column.plainDefault, size);
+}
 
 } // namespace
 
@@ -164,12 +176,15 @@ inline void World::MoveRow(EntityId entityId, EntityData& slot, const Edge& edge
     {
         ECSDynamicArray<Entity>& entities = from->entities;
         const int hole = static_cast<int>(CheckedIndex(slot.archetypeIdx, entities.numberOfItems));
+        const Row holeRow(hole);
+        const Row lastRow(entities.numberOfItems - 1);
+        const Row targetRow(edge.to->entities.numberOfItems);
         for (const Edge::PlainColumn& column : edge.plainCarried)
-            WithSize<Move>(column, hole);
+            MovePlain(column, holeRow, lastRow, targetRow);
         for (const Edge::Column& column : edge.carried)
             column.from->MoveRowTo(*column.to, hole);
         for (const Edge::PlainColumn& column : edge.plainDropped)
-            WithSize<Drop>(column, hole);
+            DropPlain(column, holeRow, lastRow);
         for (IComponentPool* pool : edge.dropped)
             pool->SwapAndRemoveComponentMoved(hole);
         const Entity last = entities[--entities.numberOfItems];
