@@ -88,6 +88,13 @@ public:
         return static_cast<ComponentPool<T>*>(GetComponentPool(ComponentInfo<T>::Id()));
     }
 
+    /// The same for a type that is known to be registered.
+    template <Component T>
+    ComponentPool<T>* PoolOf() const
+    {
+        return static_cast<ComponentPool<T>*>(GetComponentPool(ComponentInfo<T>::id));
+    }
+
     /// The types of the set that have a reset hook.
     const BitSet& HookedComponents()
     {

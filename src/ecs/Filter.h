@@ -96,19 +96,35 @@ private:
             ComponentMask& mask = Mask();
             if (mask.IsEmpty())
             {
-                Query*& slot = Require(world, "the filter's world").QuerySlot(TypeListSlot<Components...>());
-                if (!slot) [[unlikely]]
+                using Recent = RecentQuery<Components...>;
+                World& filtered = Require(world, "the filter's world");
+                if (Recent::worldSerial != filtered.serial) [[unlikely]]
                 {
-                    Include<Components...>();
-                    slot = &GetQuery();
+                    Query*& slot = filtered.QuerySlot(TypeListSlot<Components...>());
+                    if (!slot)
+                    {
+                        Include<Components...>();
+                        slot = &GetQuery();
+                    }
+                    Recent::query = slot;
+                    Recent::worldSerial = filtered.serial;
                 }
-                mask = slot->componentMask;
-                return *slot;
+                mask = Recent::query->componentMask;
+                return *Recent::query;
             }
         }
         Include<Components...>();
         return GetQuery();
     }
+
+    /// The query of a list of types in the world that last used it, which spares the look-up in the world's slots.
+    /// Worlds are told apart by their serial numbers, which are never reused, unlike their addresses.
+    template <Component... Components>
+    struct RecentQuery
+    {
+        static inline constinit std::uint64_t worldSerial = 0;
+        static inline constinit Query* query = nullptr;
+    };
 
     /// Each list of types has its own slot in every world, numbered from 0 in the order in which the run first needs
     /// one.
@@ -126,22 +142,32 @@ private:
     static void VisitAll(Body& body, Query& query)
     {
         const int numberOfArchetypes = static_cast<int>(query.archetypes.size());
-        if (numberOfArchetypes == 0)
+        if (numberOfArchetypes <= 1)
+        {
+            if (numberOfArchetypes == 1)
+            {
+                const Archetype& archetype = *query.archetypes[0];
+                const int count = query.archetypeEntityNumberBuffer[0] = archetype.entities.numberOfItems;
+                VisitArchetype<Components...>(body, archetype, count);
+            }
             return;
+        }
         for (int i = 0; i < numberOfArchetypes; ++i)
             query.archetypeEntityNumberBuffer[i] = query.archetypes[i]->entities.numberOfItems;
+        // Each count is read when its archetype begins, since a nested loop over the same query renews them.
         for (int i = 0; i < numberOfArchetypes; ++i)
-        {
-            // No body has run before the first archetype, and a nested loop may renew the others.
-            const int count =
-                i == 0 ? query.archetypes[0]->entities.numberOfItems : query.archetypeEntityNumberBuffer[i];
-            if (count == 0)
-                continue;
-            const Archetype& archetype = *query.archetypes[i];
-            for (int first = 0; first < count; first += ChunkSize)
-                Visit(body, archetype, first, std::min(ChunkSize, count - first),
-                      &(*archetype.GetComponentPool<Components>())[first]...);
-        }
+            VisitArchetype<Components...>(body, *query.archetypes[i], query.archetypeEntityNumberBuffer[i]);
+    }
+
+    /// The types are known to be registered and in the archetype.
+    template <Component... Components, class Body>
+    static void VisitArchetype(Body& body, const Archetype& archetype, int count)
+    {
+        if (count <= ChunkSize) [[likely]]
+            return Visit(body, archetype, 0, count, &(*archetype.PoolOf<Components>())[0]...);
+        for (int first = 0; first < count; first += ChunkSize)
+            Visit(body, archetype, first, std::min(ChunkSize, count - first),
+                  &(*archetype.PoolOf<Components>())[first]...);
     }
 
     template <class Body, class... Components>

@@ -12,6 +12,8 @@ namespace Zorva::Ecs {
 namespace {
 
 constexpr int SlotsPerFreeIndex = 4;
+
+constinit std::uint64_t worldsMade = 0;
 /// Multiplying by it stirs every bit of a hash into the top ones.
 constexpr std::uint64_t GoldenRatio = 0x9E3779B97F4A7C15;
 
@@ -27,7 +29,8 @@ World*& NewCell(World* world)
 World::World(int entityCapacity)
     : entityDataList(entityCapacity, entityCapacity / SlotsPerFreeIndex),
       entityCommandBuffer(*this),
-      cell(NewCell(this))
+      cell(NewCell(this)),
+      serial(++worldsMade)
 {
     ComponentIdManager::Init();
 }

@@ -202,9 +202,15 @@ private:
     std::vector<int> movedRows;
     std::vector<int> holes;
     std::vector<RowFill> rowFills;
-    int componentOperationLock = 0;
+    /// Of a type that components rarely hold, so that the compiler may keep it in a register across a loop body that
+    /// writes their fields.
+    long componentOperationLock = 0;
     /// What handles point at.
     World*& cell;
+
+public:
+    /// From 1, and never the same for two worlds of a run.
+    const std::uint64_t serial;
 };
 
 inline WorldRef::WorldRef(World* world) : cell(world ? &world->cell : &NoWorld) {}
