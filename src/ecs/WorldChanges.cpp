@@ -14,16 +14,17 @@ namespace {
 /// A row's chunk and its place in the chunk, which are the same in every pool of an archetype.
 struct Row
 {
-    explicit Row(int row) : row(row), chunk(static_cast<std::size_t>(row) / ChunkSize), place(row % ChunkSize) {}
-
-    std::byte* In(const ChunkStorage& storage, std::size_t size) const
+    /// `row` is not negative.
+    explicit Row(int row)
+        : row(row), chunk(static_cast<std::size_t>(row) / ChunkSize), place(static_cast<std::size_t>(row) % ChunkSize)
     {
-        return storage.Chunk(chunk) + static_cast<std::size_t>(place) * size;
     }
+
+    std::byte* In(const ChunkStorage& storage, std::size_t size) const { return storage.Chunk(chunk) + place * size; }
 
     int row;
     std::size_t chunk;
-    int place;
+    std::size_t place;
 };
 
 /// Copies `value` to `target` and `last` to `value`, then the default to `last`. A switch on the common sizes lets the
@@ -156,16 +157,20 @@ void World::ChangeArchetype(EntityId entityId, Archetype& newArchetype)
 /// The entity must be in the edge's `from`, or in its `to`, where it stays.
 [[gnu::flatten]] void World::ChangeArchetype(EntityId entityId, Edge& edge)
 {
-    if (!IsEntityAlive(entityId) || edge.from == edge.to)
+    EntityData& slot = entityDataList[entityId.idx];
+    if (slot.generationId != entityId.generationId || edge.from == edge.to)
         return;
+    if (edge.DropsHooked()) [[unlikely]]
+        return ChangeArchetypeWithHooks(entityId, edge);
+    MoveRow(entityId, slot, edge);
+}
 
-    if (edge.DropsHooked())
-    {
-        RunResetHooks(entityId, edge.to->componentBitSet);
-        // A hook that moved or destroyed the entity has carried this change out along with its own.
-        if (!IsEntityAlive(entityId) || entityDataList[entityId.idx].archetype != edge.from)
-            return;
-    }
+[[gnu::noinline]] void World::ChangeArchetypeWithHooks(EntityId entityId, Edge& edge)
+{
+    RunResetHooks(entityId, edge.to->componentBitSet);
+    // A hook that moved or destroyed the entity has carried this change out along with its own.
+    if (!IsEntityAlive(entityId) || entityDataList[entityId.idx].archetype != edge.from)
+        return;
     MoveRow(entityId, entityDataList[entityId.idx], edge);
 }
 
