@@ -24,10 +24,9 @@ void EntityCommandBuffer::RemoveComponent(EntityId entity, int componentId)
 {
     // Field by field: a record built whole on the stack and then copied stalls the processor.
     ComponentOperation& operation = componentOperations.Add();
-    operation.operationPool = nullptr;
     operation.entityId = entity;
-    operation.componentId = componentId;
-    operation.dataIdx = 0;
+    operation.dataIdx = -1;
+    operation.componentId = static_cast<std::uint8_t>(CheckedIndex(componentId, BitSet::Capacity));
     operation.newComponent = false;
 }
 
@@ -100,7 +99,7 @@ void EntityCommandBuffer::EditSets(int first, int end)
 {
     ForEachLiveOperation(first, end, [](ComponentOperation& operation, EntityData& slot) {
         BitSet& set = slot.componentBitSet;
-        if (!operation.operationPool)
+        if (!operation.IsAdd())
             return set.ClearBit(operation.componentId);
         operation.newComponent = !set.IsBitSet(operation.componentId);
         set.SetBit(operation.componentId);
@@ -152,8 +151,8 @@ bool EntityCommandBuffer::FollowsSuit(int next, int end, const Edge& edge) const
 void EntityCommandBuffer::WriteValues(int& next, int end)
 {
     while (next < end)
-        if (IOperationPool* pool = componentOperations[next].operationPool)
-            pool->Execute(world, componentOperations, next, end);
+        if (const ComponentOperation& operation = componentOperations[next]; operation.IsAdd())
+            At(addOperationPoolMap, operation.componentId)->Execute(world, componentOperations, next, end);
         else
             ++next;
 }
@@ -173,8 +172,8 @@ void EntityCommandBuffer::Abandon(const Batch& batch)
     ForEachLiveOperation(next, batch.endOperation, [&](const ComponentOperation& operation, EntityData& slot) {
         if (!std::ranges::binary_search(moved, order(operation.entityId)))
             slot.CancelChange();
-        else if (operation.operationPool)
-            operation.operationPool->ExecuteWithoutHook(slot, operation.dataIdx);
+        else if (operation.IsAdd())
+            At(addOperationPoolMap, operation.componentId)->ExecuteWithoutHook(slot, operation.dataIdx);
     });
 }
 

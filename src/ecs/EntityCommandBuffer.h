@@ -21,10 +21,9 @@ public:
         const int dataIdx = pool.Add(std::move(component));
         // Field by field: a record built whole on the stack and then copied stalls the processor.
         ComponentOperation& operation = componentOperations.Add();
-        operation.operationPool = &pool;
         operation.entityId = entity;
-        operation.componentId = ComponentInfo<T>::id;
         operation.dataIdx = dataIdx;
+        operation.componentId = static_cast<std::uint8_t>(ComponentInfo<T>::id);
         operation.newComponent = false;
     }
 

@@ -3,22 +3,25 @@
 #include "ecs/Archetype.h"
 #include "ecs/EntityDataList.h"
 
+#include <cstdint>
+
 namespace Zorva::Ecs {
 
 class World;
 
-/// A recorded add or removal. Removals keep no value, so they have no pool.
+/// A recorded add or removal, small because playback reads every one in each of its passes. Removals keep no value.
 struct ComponentOperation
 {
-    /// Null for a removal.
-    class IOperationPool* operationPool = nullptr;
+    bool IsAdd() const { return dataIdx >= 0; }
+
     EntityId entityId;
-    int componentId = 0;
-    /// The index of the value in `operationPool`.
-    int dataIdx = 0;
+    /// The index of the value in the add pool of the type, or -1 for a removal.
+    int dataIdx = -1;
+    std::uint8_t componentId = 0;
     /// Whether this is the add that gives the entity the component, as found when the sets are edited.
     bool newComponent = false;
 };
+static_assert(BitSet::Capacity <= 256, "a component id must fit a byte of a ComponentOperation");
 
 /// The recorded values of one component type.
 class IOperationPool
@@ -26,8 +29,8 @@ class IOperationPool
 public:
     virtual ~IOperationPool() = default;
 
-    /// Writes the values of the adds from `next` on for as long as they are this pool's, and leaves `next` at the
-    /// first one that is not, or at the one whose hook failed. Runs after every entity of the batch has moved.
+    /// Writes the values of the adds from `next` on for as long as they are of this pool's type, and leaves `next` at
+    /// the first one that is not, or at the one whose hook failed. Runs after every entity of the batch has moved.
     virtual void Execute(const World& world, const ECSDynamicArray<ComponentOperation>& operations, int& next,
                          int end) = 0;
     /// Stands in for `Execute` once a hook has failed: it runs no hook, and so it cannot fail. It is given the slots

@@ -261,7 +261,7 @@ void AddOperationPool<T>::Execute(const World& world, const ECSDynamicArray<Comp
     {
         // Looked up afresh each time, since a hook may make the lists grow.
         const ComponentOperation& operation = operations[next];
-        if (operation.operationPool != this)
+        if (!operation.IsAdd() || operation.componentId != ComponentInfo<T>::id)
             return;
         const EntityData& slot = world.GetEntityData(operation.entityId);
         if (slot.generationId != operation.entityId.generationId)
