@@ -74,6 +74,21 @@ TEST_F(Filters, TheNextFilterTakesOverTheSharedMask)
     EXPECT_THROW(Filter().For([](Entity) {}), NullReferenceError);
 }
 
+TEST_F(Filters, APlainLoopFindsTheQueryOfItsOwnWorldAndKeepsItsTypes)
+{
+    Make(1);
+    Make(2, MarkComp());
+    for (int round = 0; round < 3; ++round)
+    {
+        // Worlds made one after another may take each other's place in memory.
+        World other(4);
+        other.CreateEntity(NumberComp{.value = 10 + round});
+        EXPECT_THAT(Numbers(other.Q()), ElementsAre(10 + round));
+        EXPECT_THAT(Numbers(world.Q()), ElementsAre(1, 2));
+        EXPECT_EQ(world.Q().For<MarkComp>([](MarkComp&) {}).NumberOfEntities(), 1);
+    }
+}
+
 TEST_F(Filters, ABodyKeepsItsReferencesWhileItCreatesEntities)
 {
     Make(1);
