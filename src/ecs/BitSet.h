@@ -24,6 +24,14 @@ public:
 
     bool IsBitSet(int id) const { return (sets[PairOf(id)] & BitOf(id)) != 0; }
     void SetBit(int id) { sets[PairOf(id)] |= BitOf(id); }
+    /// Sets the bit and returns whether it was set already.
+    bool TestAndSetBit(int id)
+    {
+        Pair& pair = sets[PairOf(id)];
+        const bool was = (pair & BitOf(id)) != 0;
+        pair |= BitOf(id);
+        return was;
+    }
     void ClearBit(int id) { sets[PairOf(id)] &= ~BitOf(id); }
     void ClearAll() { sets = {}; }
     BitSet Clone() const { return *this; }

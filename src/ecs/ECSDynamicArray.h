@@ -3,6 +3,7 @@
 #include "base/Errors.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace Zorva::Ecs {
@@ -25,6 +26,17 @@ public:
         if (numberOfItems >= capacity) [[unlikely]]
             Resize(2 * capacity);
         return items[numberOfItems++];
+    }
+
+    /// Appends `count` slots, which hold whatever was last left in them, and returns the first.
+    T* Extend(int count)
+    {
+        CheckedIndex(count, std::numeric_limits<int>::max() - numberOfItems);
+        while (capacity - numberOfItems < count)
+            Resize(2 * capacity);
+        T* first = items.get() + numberOfItems;
+        numberOfItems += count;
+        return first;
     }
 
     /// Checks against the capacity, not against the count.

@@ -101,8 +101,7 @@ void EntityCommandBuffer::EditSets(int first, int end)
         BitSet& set = slot.componentBitSet;
         if (!operation.IsAdd())
             return set.ClearBit(operation.componentId);
-        operation.newComponent = !set.IsBitSet(operation.componentId);
-        set.SetBit(operation.componentId);
+        operation.newComponent = !set.TestAndSetBit(operation.componentId);
     });
 }
 

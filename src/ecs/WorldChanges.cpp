@@ -291,16 +291,18 @@ int World::MoveAll(const Edge& edge, std::span<const ComponentOperation> operati
     // Each slot's set is the wanted one already.
     ECSDynamicArray<Entity>& targetList = to.entities;
     const int first = targetList.numberOfItems;
+    Entity* targets = targetList.Extend(count);
+    const Entity* entities = list.begin();
     for (int i = 0; i < count; ++i)
     {
-        const Entity entity = list[i];
+        const Entity entity = entities[i];
         EntityData& slot = entityDataList[entity.id.idx];
         if (entity.id != operations[static_cast<std::size_t>(i)].entityId ||
             !slot.componentBitSet.IsSame(to.componentBitSet)) [[unlikely]]
         {
             for (int k = 0; k < i; ++k)
             {
-                EntityData& moved = entityDataList[list[k].id.idx];
+                EntityData& moved = entityDataList[entities[k].id.idx];
                 moved.archetype = &from;
                 moved.archetypeIdx = k;
             }
@@ -308,8 +310,8 @@ int World::MoveAll(const Edge& edge, std::span<const ComponentOperation> operati
             return 0;
         }
         slot.archetype = &to;
-        slot.archetypeIdx = targetList.numberOfItems;
-        targetList.Add() = entity;
+        slot.archetypeIdx = first + i;
+        targets[i] = entity;
     }
     list.numberOfItems = 0;
     for (const Edge::PlainColumn& column : edge.plainCarried)
