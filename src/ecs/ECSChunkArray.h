@@ -22,13 +22,6 @@ public:
     /// The first element of chunk `i`. The caller has checked `i`.
     std::byte* Chunk(std::size_t i) const { return chunks[i]; }
 
-    /// Element `i` of elements of `size` bytes. The caller has checked `i`.
-    std::byte* Element(int i, int size) const
-    {
-        const auto index = static_cast<std::size_t>(i);
-        return chunks[index / ChunkSize] + index % ChunkSize * static_cast<std::size_t>(size);
-    }
-
     /// The owner shrinks the array by lowering this.
     int numberOfItems = 0;
 
