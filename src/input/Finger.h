@@ -21,6 +21,9 @@ struct Finger
     /// A touch that is cancelled never reports this.
     bool upThisFrame = false;
     bool down = false;
+    /// The mouse went away while held without being let go, as when the window lost it: whatever it started is
+    /// called off. It is idle otherwise. A cancelled touch stays held instead, and never reports this.
+    bool cancelledThisFrame = false;
     bool onUI = false;
     bool inputStartedOnUI = false;
     /// Seconds since it went down.

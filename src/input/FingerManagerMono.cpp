@@ -28,7 +28,7 @@ void FingerManagerMono::OnFrame()
 void FingerManagerMono::TrackMouse()
 {
     const Kelvo::Mouse& mouse = Kelvo::Input::GetMouse();
-    const Events events{mouse.wentDown, mouse.wentUp, Kelvo::Pointers::IsMouseOverUi()};
+    const Events events{mouse.wentDown, mouse.wentUp, Kelvo::Pointers::IsMouseOverUi(), mouse.cancelled};
     state.mouseOld = state.mouse = GetFingerState(state.mouseOld, mouse.position, events);
 }
 
@@ -63,6 +63,8 @@ Finger& FingerManagerMono::OldStateOf(int touchId)
 
 Finger FingerManagerMono::GetFingerState(const Finger& oldState, Kelvo::Vec2 screenPos, Events events)
 {
+    if (events.cancelled)
+        return {.pos = screenPos, .cancelledThisFrame = oldState.down};
     const bool held = (oldState.down && !events.upThisFrame) || events.downThisFrame;
     if (!held && !events.upThisFrame)
         return {};

@@ -29,6 +29,7 @@ public:
         bool downThisFrame = false;
         bool upThisFrame = false;
         bool onUI = false;
+        bool cancelled = false;
     };
 
     /// A start-up hook, for after the first scene has loaded.

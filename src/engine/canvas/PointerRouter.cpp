@@ -16,6 +16,8 @@ TouchPhase PhaseOf(const Mouse& mouse)
 {
     if (mouse.wentDown)
         return TouchPhase::Began;
+    if (mouse.cancelled)
+        return TouchPhase::Cancelled;
     return mouse.wentUp ? TouchPhase::Ended : TouchPhase::Moved;
 }
 

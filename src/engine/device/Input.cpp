@@ -38,7 +38,7 @@ void Input::CancelPointers()
 void Input::BeginFrame()
 {
     keys = std::exchange(postedKeys, {});
-    mouse.wentDown = mouse.wentUp = false;
+    mouse.wentDown = mouse.wentUp = mouse.cancelled = false;
     std::erase_if(touches, IsOver);
     for (Touch& touch : touches)
         touch.phase = TouchPhase::Still;
@@ -52,11 +52,12 @@ void Input::BeginFrame()
 bool Input::ApplyToMouse(const Event& event)
 {
     // Even a move waits, so that a press or release is seen where it happened.
-    if (mouse.wentDown || mouse.wentUp)
+    if (mouse.wentDown || mouse.wentUp || mouse.cancelled)
         return false;
 
     const bool held = event.action == PointerAction::Press || (event.action == PointerAction::Move && mouse.held);
-    mouse = {event.position, held, held && !mouse.held, !held && mouse.held};
+    const bool cancelled = event.action == PointerAction::Cancel;
+    mouse = {event.position, held, held && !mouse.held, !held && mouse.held && !cancelled, cancelled && mouse.held};
     return true;
 }
 

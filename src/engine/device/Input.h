@@ -64,6 +64,8 @@ struct Mouse
     bool held = false;
     bool wentDown = false;
     bool wentUp = false;
+    /// It was held and went away without a release, as when the window lost it: what its press began is called off.
+    bool cancelled = false;
 };
 
 enum class PointerAction

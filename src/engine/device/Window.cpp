@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "engine/device/Application.h"
+#include "engine/device/DesktopPointer.h"
 #include "engine/device/Input.h"
 #include "engine/device/Screen.h"
 #include "engine/scene/Stage.h"
@@ -96,6 +97,7 @@ Window::Window(const EngineOptions& options)
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, takesTouches ? "0" : "1");
     SDL_StopTextInput();
     SDL_GL_SetSwapInterval(options.repeatable ? 0 : 1);
+    seesServerButtons = DesktopPointer::SeeServerEvents(window.get());
     Measure();
 }
 
@@ -126,6 +128,8 @@ void Window::Handle(const SDL_Event& event)
         if (leftButton != LeftButton::Agreed)
             RetakeLeftButton();
         return;
+    case SDL_SYSWMEVENT:
+        return FollowServerButton(DesktopPointer::LeftButtonChange(*event.syswm.msg));
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (event.button.button != SDL_BUTTON_LEFT)
@@ -191,9 +195,22 @@ void Window::PostMouse(PointerAction action, int x, int y) const
 }
 
 /// A window that is unmapped loses the button's grab, so the release of a press from before may have gone elsewhere.
+/// SDL then holds the button down and drops the next press, since it takes a press only from a button that it holds
+/// to be up. The server's own events come just before those that SDL makes of them, so following SDL's rule on them
+/// tells which press it drops, and that one is passed on here. SDL's release then ends it as usual.
+void Window::FollowServerButton(DesktopPointer::ButtonChange change)
+{
+    if (change.left > 0 && std::exchange(sdlHoldsLeftButton, true))
+        PostMouse(PointerAction::Press, change.place.x, change.place.y);
+    else if (change.left < 0)
+        sdlHoldsLeftButton = false;
+}
+
+/// Where the server's events are not seen, the button's real state is taken again once the mouse moves.
 void Window::DoubtLeftButton()
 {
-    if (leftButton == LeftButton::Agreed && (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0)
+    if (!seesServerButtons && leftButton == LeftButton::Agreed &&
+        (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0)
         leftButton = LeftButton::Doubted;
 }
 

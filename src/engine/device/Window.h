@@ -11,6 +11,9 @@ union SDL_Event;
 namespace Kelvo {
 
 enum class PointerAction;
+namespace DesktopPointer {
+struct ButtonChange;
+}
 
 /// There is no display, or it cannot give an OpenGL ES 3 context.
 class DisplayError : public Zorva::Error
@@ -49,6 +52,7 @@ private:
     void Handle(const SDL_Event& event);
     void HandleWindowEvent(int kind);
     void PostMouse(PointerAction action, int x, int y) const;
+    void FollowServerButton(DesktopPointer::ButtonChange change);
     void DoubtLeftButton();
     void RetakeLeftButton();
     void Measure();
@@ -60,6 +64,8 @@ private:
     /// Events come in the window's points, which are larger than pixels on a dense screen.
     Vec2 sizeInPoints{1};
     bool paused = false;
+    bool seesServerButtons = false;
+    bool sdlHoldsLeftButton = false;
     /// SDL may still hold down the left button from before the window was out of sight. Once the button is known to
     /// be up, SDL takes its next press for the one that it holds and passes on only the release.
     enum class LeftButton

@@ -207,6 +207,38 @@ TEST_F(RealWindow, APressAfterTheWindowComesBackCountsThoughTheLastReleaseWentEl
     }
 }
 
+TEST_F(RealWindow, AHeldButtonThatTheWindowLosesIsNeverLetGoAndTheNextPressIsWholeWithOrWithoutAMoveBeforeIt)
+{
+    Open();
+    const std::string window = display.Do("");
+    bool wentUp = false;
+    const auto awaitWatchingForReleases = [&](const std::function<bool()>& condition) {
+        return Await([&] {
+            wentUp |= Input::GetMouse().wentUp;
+            return condition();
+        });
+    };
+    for (const std::string before : {"", "mousemove_relative 3 3"})
+    {
+        display.Do("mousemove --window %1 50 50 mousedown 1");
+        ASSERT_TRUE(Await([] { return Input::GetMouse().held; }));
+        display.Do("windowunmap %1");
+        ASSERT_TRUE(awaitWatchingForReleases([] { return !Input::GetMouse().held; })) << before;
+        display.Run("mouseup 1 windowmap --sync " + window + " windowfocus --sync " + window);
+        for (int frame = 0; frame < 5; ++frame)
+            run.Step();
+
+        if (!before.empty())
+            display.Do(before);
+        display.Do("mousedown 1");
+        EXPECT_TRUE(awaitWatchingForReleases([] { return Input::GetMouse().held; })) << "'" << before << "'";
+        EXPECT_FALSE(wentUp) << "'" << before << "'";
+        display.Do("mouseup 1");
+        EXPECT_TRUE(Await([] { return Input::GetMouse().wentUp; })) << "'" << before << "'";
+        wentUp = false;
+    }
+}
+
 TEST_F(RealWindow, AKeyGoesDownForOneFrame)
 {
     Open();

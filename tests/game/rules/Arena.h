@@ -74,6 +74,8 @@ public:
     // Each of these runs the frame in which it takes effect.
     void Press() { Point(PointerAction::Press); }
     void Release() { Point(PointerAction::Release); }
+    /// As when the window loses a held button.
+    void Cancel() { Point(PointerAction::Cancel); }
     void Drag(Vec2 inches);
     void Type(Key key);
     void Push(Zorva::UI::ButtonMono& button);

@@ -97,6 +97,25 @@ TEST_F(BowRules, APressThatBeginsOnAButtonNeverDraws)
     EXPECT_EQ(Count<ArrowComp>(), 0);
 }
 
+TEST_F(BowRules, ADrawThatIsCancelledShootsNothingAndThePressAfterDrawsAfresh)
+{
+    UseArrows(R"("delayDuration": 0)");
+    Press();
+    Step(HalfSecond - 1);
+    Cancel();
+    Step(HalfSecond);
+    EXPECT_EQ(Count<ArrowComp>() + Count<TrajectoryComp>() + Count<BowStrecthComp>(), 0);
+    const BowComp bow = The<BowComp>();
+    EXPECT_THAT(bow.bowUpperBone->LocalRotation(), IsTurnedBy({0, 0, 106}));
+    EXPECT_THAT(bow.bowRopeBone->LocalPosition(), IsAt(bow.ropeStartPos));
+    EXPECT_THAT(PoseOf(First<BowComp>()).LocalPosition(), IsAt(bow.bowStartPos));
+    EXPECT_FALSE(First<BowComp>().GetComponent<Sound::WeaponSoundComp>().audioSource->IsPlaying());
+
+    Shoot(HalfSecond / 2);
+    EXPECT_EQ(Count<TrajectoryComp>(), 0);
+    EXPECT_THAT(The<ArrowComp>().rigidbody->Velocity(), IsAt(View() * (ArrowSpeed / 2)));
+}
+
 TEST_F(BowRules, AReleasedArrowWaitsForItsDelayAndForTheBow)
 {
     UseArrows(R"("delayDuration": 0.125)");
@@ -253,6 +272,24 @@ TEST_F(CatapultRules, AHalfPullThrowsAtHalfSpeedAndIsPaidForWhenTheArmRests)
     EXPECT_NEAR(FramesUntil([&] { return Count<CatapultShootComp>() == 0; }) + 2, 0.35f * FramesPerSecond, 3);
     EXPECT_EQ(The<CatapultComp>().numberOfUseCount, UsesEarned - 1);
     EXPECT_THAT(catapult.catapultArm->LocalRotation(), IsTurnedBy({0, catapult.freeXRot, 0}));
+}
+
+TEST_F(CatapultRules, APullThatIsCancelledThrowsNothingAndThePressAfterPullsAfresh)
+{
+    TakeCatapult();
+    Press();
+    Step(HalfSecond);
+    Cancel();
+    StepFor(1);
+    const CatapultComp catapult = The<CatapultComp>();
+    EXPECT_EQ(Count<CatapultProjectileComp>() + Count<TrajectoryComp>() + Count<CatapultStretchComp>(), 0);
+    EXPECT_EQ(catapult.numberOfUseCount, UsesEarned);
+    EXPECT_THAT(catapult.catapultArm->LocalRotation(), IsTurnedBy({0, catapult.freeXRot, 0}));
+
+    Shoot(HalfSecond / 2);
+    const Ref<Body> boulder = The<CatapultProjectileComp>().rb;
+    EXPECT_GE(FramesUntil([&] { return !boulder->IsKinematic(); }), 0);
+    EXPECT_THAT(boulder->Velocity(), IsAt(View() * (BoulderSpeed / 2)));
 }
 
 TEST_F(CatapultRules, QuickTapDoesNotJamTheArm)

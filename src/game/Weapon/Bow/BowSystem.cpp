@@ -82,6 +82,8 @@ void BowSystem::Update()
 
     StepWobble();
     const Finger finger = FingerInput::Default();
+    if (finger.cancelledThisFrame)
+        CancelDraw();
     if (finger.downNoUI())
     {
         StartDraw();
@@ -153,6 +155,26 @@ void BowSystem::UpdatePreview(float t)
 {
     Q().Include<ArrowTrajectoryComp>().For<TrajectoryComp>(
         [t](TrajectoryComp& preview) { preview.ShowPull(t, preview.arrowEntity.GetComponent<ArrowComp>().speed); });
+}
+
+/// A draw that was never let go shoots nothing: its arrow goes back and the bow is at rest for the next press.
+void BowSystem::CancelDraw()
+{
+    Q().Include<BowStrecthComp>().For<TransformComp, BowComp>(
+        [this](Entity bowEntity, const TransformComp& pose, BowComp& bow) {
+            for (const Entity arrow : bow.arrowEntities)
+            {
+                arrow.GetComponent<TransformComp>().transform->SetParent(nullptr);
+                arrow.Destroy();
+            }
+            bow.arrowEntities.Clear();
+            bow.strecthTimer.Restart();
+            const Bend rest = Bend::At(bowDefaultAngle, bow.ropeStartPos);
+            Bones(bow).Blend(rest, rest, 0);
+            pose.transform->SetLocalPosition(bow.bowStartPos);
+            Get<WeaponSoundSystem>().StopWeaponSound(bowEntity);
+            bowEntity.RemoveComponent<BowStrecthComp>();
+        });
 }
 
 void BowSystem::Release()

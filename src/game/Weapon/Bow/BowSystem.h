@@ -29,6 +29,7 @@ private:
     Entity NockArrow(const Transform& bowTransform, BowComp& bow);
     float Draw();
     void UpdatePreview(float t);
+    void CancelDraw();
     void Release();
     void LooseArrows(Entity bowEntity, BowComp& bow);
     void OrderVolley(const BowComp& bow, AbilityComp& ability, float strecthT);

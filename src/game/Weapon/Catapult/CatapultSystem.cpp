@@ -63,6 +63,8 @@ void CatapultSystem::Update()
         return;
 
     const Finger finger = FingerInput::Default();
+    if (finger.cancelledThisFrame)
+        CancelPull();
     if (finger.downThisFrameNoUI())
         LoadBoulder();
     if (finger.down)
@@ -105,6 +107,17 @@ void CatapultSystem::Unload(Entity catapultEntity, CatapultComp& catapult)
     // The next preview starts where the arm is now, and that has to be where the boulder will leave it.
     catapult.strecthTimer.Restart();
     PoseArm(catapult, 0);
+}
+
+/// A pull that was never let go throws nothing, and leaves the arm at rest.
+void CatapultSystem::CancelPull()
+{
+    Q().Include<CatapultStretchComp>().For<CatapultComp>([this](Entity catapultEntity, CatapultComp& catapult) {
+        if (catapult.projectileEntity.IsAlive())
+            Unload(catapultEntity, catapult);
+        Get<WeaponSoundSystem>().StopWeaponSound(catapultEntity);
+        catapultEntity.RemoveComponent<CatapultStretchComp>();
+    });
 }
 
 Entity CatapultSystem::CreateBoulder(Transform& projectilePoint)

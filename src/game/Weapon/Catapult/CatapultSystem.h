@@ -15,6 +15,7 @@ public:
 private:
     void LoadBoulder();
     void Unload(Entity catapultEntity, CatapultComp& catapult);
+    void CancelPull();
     Entity CreateBoulder(Transform& projectilePoint);
     void PullArm();
     void UpdatePreview();

@@ -50,7 +50,8 @@ void PlaceMarker(Transform& marker, const std::optional<CastHit>& hit)
 
 void TrajectorySystem::Update()
 {
-    if (Zorva::Input::FingerInput::Default().upThisFrame)
+    const Zorva::Input::Finger finger = Zorva::Input::FingerInput::Default();
+    if (finger.upThisFrame || finger.cancelledThisFrame)
         Q().Include<TrajectoryComp>().For([](Entity preview) { preview.Destroy(); });
 }
 
