@@ -14,6 +14,7 @@
 #include "game/SceneManagement/PreloadMono.h"
 #include "game/SceneManagement/SceneLoaderMono.h"
 #include "game/SettingsUI/SettingsUIComp.h"
+#include "game/Weapon/Trajectory/TrajectoryComps.h"
 #include "game/rules/Arena.h"
 #include "save/SaveUtils.h"
 
@@ -393,6 +394,30 @@ TEST_F(Ending, AFallenGateLosesAtOnceAndStopsTheFightingButNotTheWaves)
     StepFor(1.5f);
     EXPECT_EQ(State().state, LevelFailed);
     EXPECT_EQ(Progress(), 1);
+}
+
+TEST(EitherEnd, LeavesNoAimOnScreenThoughTheButtonIsStillHeld)
+{
+    for (const bool won : {true, false})
+    {
+        SCOPED_TRACE(won ? "won" : "lost");
+        Arena arena;
+        arena.Open();
+        if (won)
+            arena.AllowWin();
+        const Entity enemy = arena.PlaceEnemy();
+        arena.Press();
+        ASSERT_EQ(arena.Count<Weapon::Trajectory::TrajectoryComp>(), 1);
+
+        arena.Kill({won ? enemy : arena.First<EnemyTargetComp>()});
+        ASSERT_GE(arena.FramesUntil([&] { return !arena.IsPlaying(); }), 0);
+        arena.Step();
+        EXPECT_EQ(arena.Count<Weapon::Trajectory::TrajectoryComp>(), 0);
+        ASSERT_GE(
+            arena.FramesUntil([&] { return arena.Count<ContinueButtonComp>() + arena.Count<RestartButtonComp>() > 0; }),
+            0);
+        EXPECT_EQ(arena.Count<Weapon::Trajectory::TrajectoryComp>(), 0);
+    }
 }
 
 TEST_F(Ending, WithBothTriggersSetTheLevelIsWon)

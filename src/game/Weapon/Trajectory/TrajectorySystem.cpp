@@ -51,7 +51,9 @@ void PlaceMarker(Transform& marker, const std::optional<CastHit>& hit)
 void TrajectorySystem::Update()
 {
     const Zorva::Input::Finger finger = Zorva::Input::FingerInput::Default();
-    if (finger.upThisFrame || finger.cancelledThisFrame)
+    // Nothing of the aim stays over the end of the level, though the button that drew it is still held.
+    const bool fighting = GetInjection<LevelState>()->state == LevelState::GameState::Game;
+    if (finger.upThisFrame || finger.cancelledThisFrame || !fighting)
         Q().Include<TrajectoryComp>().For([](Entity preview) { preview.Destroy(); });
 }
 
