@@ -186,6 +186,36 @@ TEST_F(RealWindow, OutOfSightTheGameStandsStillAndIdlesAndGoesOnWhereItWasWhenSh
     EXPECT_GT(Time::Now(), shownTime);
 }
 
+TEST_F(RealWindow, PresentingLateTheWaitingFrameGoesOutWhenHiddenAndTheFirstFrameBackGoesOutAtOnce)
+{
+    Open();
+    run.Spawn(R"({"components": {"Camera": {}}})");
+    run.Spawn(R"({"position": [0, 0, 5], "components": {"Model": {
+        "mesh": {"shape": "Box", "size": [100, 100, 1]}, "material": {"color": "#FF0000", "unlit": true}}}})");
+    const std::string window = display.Do("");
+    RenderSettings settings = Quality::Current();
+    settings.presentLate = true;
+    Quality::SetCurrent(settings);
+    const Engine& engine = run.GetEngine();
+    RunInRealTime([] { return Time::Frame() > 10; });
+
+    // Each frame presents the one before it, so one is always waiting.
+    const int presentedBefore = engine.FramesPresented();
+    const std::int64_t frameBefore = Time::Frame();
+    display.Do("windowunmap %1");
+    const Clock::time_point until = Clock::now() + 500ms;
+    RunInRealTime([&] { return Clock::now() > until; });
+    const std::int64_t framesSince = Time::Frame() - frameBefore;
+    EXPECT_EQ(engine.FramesPresented() - presentedBefore, framesSince + 1) << "The waiting frame goes out";
+
+    const int presentedHidden = engine.FramesPresented();
+    const std::int64_t frameHidden = Time::Frame();
+    display.Run("windowmap --sync " + window);
+    RunInRealTime([&] { return Time::Frame() > frameHidden; });
+    EXPECT_EQ(engine.FramesPresented() - presentedHidden, 1) << "The first frame back waits for nothing";
+    EXPECT_TRUE(Testing::Eventually([&] { return IsRedAllOver(display.Look(window), Screen::Size()); }));
+}
+
 TEST_F(RealWindow, APressAfterTheWindowComesBackCountsThoughTheLastReleaseWentElsewhere)
 {
     Open();
