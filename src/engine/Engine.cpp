@@ -123,7 +123,10 @@ void Engine::Step(float seconds, Drawing drawing)
     Parts& the = *parts;
     the.time.BeginFrame(seconds);
     if (the.window)
+    {
         the.window->PollEvents();
+        ShowAgainIfExposed();
+    }
     the.input.BeginFrame();
     the.pointerRouter.Route();
 
@@ -180,9 +183,10 @@ void Engine::Draw()
     // Waiting would leave a new window black, or a window of a new size with an old picture, for one more frame.
     if (late && shownSize == Screen::Size() && screenshotFile.empty())
     {
-        awaitingPresent = Screen::Size();
+        awaitingPresent = keptSize = Screen::Size();
         return;
     }
+    keptSize = late ? std::optional(Screen::Size()) : std::nullopt;
     if (late)
         renderer.PutFrameInWindow();
     if (!screenshotFile.empty())
@@ -196,6 +200,20 @@ void Engine::PresentAwaited()
         return;
     parts->renderer->PutFrameInWindow();
     Present();
+}
+
+/// A window that is shown again, or uncovered, has lost what it showed there, and would be black until the next frame
+/// is drawn. The last frame is at hand in its picture as long as it fits. Whether the next frame waits is left as it
+/// was: the window shows an old picture.
+void Engine::ShowAgainIfExposed()
+{
+    if (!parts->window->TakeExposure() || !Quality::Current().presentLate || keptSize != Screen::Size())
+        return;
+    if (awaitingPresent)
+        return PresentAwaited();
+    parts->renderer->PutFrameInWindow();
+    parts->window->Present();
+    ++framesPresented;
 }
 
 void Engine::Present()
@@ -236,6 +254,7 @@ void Engine::HoldOutOfSight()
     PresentAwaited();
     shownSize.reset();
     parts->window->AwaitEvents(OutOfSightWait);
+    ShowAgainIfExposed();
 }
 
 void Engine::RequestScreenshot(std::filesystem::path file)

@@ -42,6 +42,7 @@ private:
 
     void Draw();
     void PresentAwaited();
+    void ShowAgainIfExposed();
     void Present();
     void HoldOutOfSight();
 
@@ -51,6 +52,8 @@ private:
     std::optional<Int2> awaitingPresent;
     /// The size of the frame that the window shows; none while it shows nothing that was drawn.
     std::optional<Int2> shownSize;
+    /// The size of the last frame, if it was put together in a picture of its own, which still holds it.
+    std::optional<Int2> keptSize;
     int framesPresented = 0;
 };
 

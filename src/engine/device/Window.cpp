@@ -168,6 +168,9 @@ void Window::HandleWindowEvent(int kind)
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
         return Measure();
+    case SDL_WINDOWEVENT_EXPOSED:
+        exposed = true;
+        return;
     case SDL_WINDOWEVENT_SHOWN:
         return DoubtLeftButton();
     case SDL_WINDOWEVENT_FOCUS_GAINED:

@@ -35,6 +35,8 @@ public:
 
     /// Minimised or hidden, so that nobody sees what is drawn.
     bool IsOutOfSight() const;
+    /// Whether some of the window has lost its picture since the last call, as when it is shown again.
+    bool TakeExposure() { return std::exchange(exposed, false); }
 
     /// Writes what has been drawn since the last `Present` as a PNG.
     void SavePicture(const std::filesystem::path& file) const;
@@ -64,6 +66,7 @@ private:
     /// Events come in the window's points, which are larger than pixels on a dense screen.
     Vec2 sizeInPoints{1};
     bool paused = false;
+    bool exposed = false;
     bool seesServerButtons = false;
     bool sdlHoldsLeftButton = false;
     /// SDL may still hold down the left button from before the window was out of sight. Once the button is known to

@@ -1,4 +1,5 @@
 #include "engine/device/Screen.h"
+#include "engine/render/Model.h"
 #include "engine/render/Quality.h"
 #include "engine/scene/Time.h"
 #include "support/TestRun.h"
@@ -50,15 +51,20 @@ bool IsRed(std::uint32_t pixel)
     return (pixel >> 16) > 200 && (pixel >> 8 & 0xFF) < 60 && (pixel & 0xFF) < 60;
 }
 
-/// Every corner and the middle are red.
-bool IsRedAllOver(const Testing::Picture& picture, Int2 size)
+bool IsGreen(std::uint32_t pixel)
+{
+    return (pixel >> 16) < 60 && (pixel >> 8 & 0xFF) > 200 && (pixel & 0xFF) < 60;
+}
+
+/// Every corner and the middle are of that colour.
+bool IsAllOver(bool (*isOfColour)(std::uint32_t), const Testing::Picture& picture, Int2 size)
 {
     if (picture.width != size.x || picture.height != size.y)
         return false;
     const int right = size.x - 2;
     const int bottom = size.y - 2;
     for (const Int2& place : {Int2(1, 1), Int2(right, 1), Int2(1, bottom), Int2(right, bottom), size / 2})
-        if (!IsRed(picture.At(place.x, place.y)))
+        if (!isOfColour(picture.At(place.x, place.y)))
             return false;
     return true;
 }
@@ -73,6 +79,18 @@ struct RealWindow : testing::Test
         watcher = run.Spawn(R"({"components": {"FocusWatcher": {}}})").Get<FocusWatcher>();
         display.Do("windowfocus --sync %1");
         ASSERT_TRUE(Await([&] { return watcher->focused == true; }));
+    }
+
+    /// Fills the view, in a window that presents late.
+    Ref<Model> ShowRedBox()
+    {
+        run.Spawn(R"({"components": {"Camera": {}}})");
+        const Ref<Object> box = run.Spawn(R"({"position": [0, 0, 5], "components": {"Model": {
+            "mesh": {"shape": "Box", "size": [100, 100, 1]}, "material": {"color": "#FF0000", "unlit": true}}}})");
+        RenderSettings settings = Quality::Current();
+        settings.presentLate = true;
+        Quality::SetCurrent(settings);
+        return box->Get<Model>();
     }
 
     bool Await(const std::function<bool()>& condition)
@@ -143,7 +161,7 @@ TEST_F(RealWindow, AfterAResizeTheNextPresentedFrameHasTheNewSize)
 
         display.Do(fmt::format("windowsize %1 {} {}", size.x, size.y));
         ASSERT_TRUE(AwaitDrawn([&] { return Screen::Size() == size; }));
-        EXPECT_TRUE(Testing::Eventually([&] { return IsRedAllOver(display.Look(window), size); }))
+        EXPECT_TRUE(Testing::Eventually([&] { return IsAllOver(IsRed, display.Look(window), size); }))
             << (late ? "late " : "at once ") << size.x << "x" << size.y;
     }
 }
@@ -189,13 +207,8 @@ TEST_F(RealWindow, OutOfSightTheGameStandsStillAndIdlesAndGoesOnWhereItWasWhenSh
 TEST_F(RealWindow, PresentingLateTheWaitingFrameGoesOutWhenHiddenAndTheFirstFrameBackGoesOutAtOnce)
 {
     Open();
-    run.Spawn(R"({"components": {"Camera": {}}})");
-    run.Spawn(R"({"position": [0, 0, 5], "components": {"Model": {
-        "mesh": {"shape": "Box", "size": [100, 100, 1]}, "material": {"color": "#FF0000", "unlit": true}}}})");
+    const Ref<Model> box = ShowRedBox();
     const std::string window = display.Do("");
-    RenderSettings settings = Quality::Current();
-    settings.presentLate = true;
-    Quality::SetCurrent(settings);
     const Engine& engine = run.GetEngine();
     RunInRealTime([] { return Time::Frame() > 10; });
 
@@ -208,12 +221,27 @@ TEST_F(RealWindow, PresentingLateTheWaitingFrameGoesOutWhenHiddenAndTheFirstFram
     const std::int64_t framesSince = Time::Frame() - frameBefore;
     EXPECT_EQ(engine.FramesPresented() - presentedBefore, framesSince + 1) << "The waiting frame goes out";
 
-    const int presentedHidden = engine.FramesPresented();
+    box->OwnMaterial().color = Color(0, 1, 0);
     const std::int64_t frameHidden = Time::Frame();
     display.Run("windowmap --sync " + window);
     RunInRealTime([&] { return Time::Frame() > frameHidden; });
-    EXPECT_EQ(engine.FramesPresented() - presentedHidden, 1) << "The first frame back waits for nothing";
-    EXPECT_TRUE(Testing::Eventually([&] { return IsRedAllOver(display.Look(window), Screen::Size()); }));
+    EXPECT_TRUE(Testing::Eventually([&] { return IsAllOver(IsGreen, display.Look(window), Screen::Size()); }))
+        << "The first frame back waits for nothing";
+}
+
+TEST_F(RealWindow, PresentingLateTheLastFrameIsShownAgainAtOnceWhereTheWindowLostIt)
+{
+    Open();
+    ShowRedBox();
+    const std::string window = display.Do("");
+    for (int frame = 0; frame < 3; ++frame)
+        run.GetEngine().Step(run.frameSeconds);
+
+    // No frame is drawn from here on.
+    display.Do("windowunmap %1");
+    ASSERT_TRUE(Await([&] { return watcher->focused == false; }));
+    display.Run("windowmap --sync " + window);
+    EXPECT_TRUE(Await([&] { return IsAllOver(IsRed, display.Look(window), Screen::Size()); }));
 }
 
 TEST_F(RealWindow, APressAfterTheWindowComesBackCountsThoughTheLastReleaseWentElsewhere)
