@@ -105,6 +105,18 @@ TEST_F(Pointing, EachTouchGoesItsOwnWayAndACancelledOneNeverClicks)
     EXPECT_FALSE(Pointers::IsTouchOverUi(2));
 }
 
+TEST_F(Pointing, AMouseButtonThatIsCancelledLetsGoWithoutAClick)
+{
+    Show(ButtonNamed("A"));
+    RecordClicksOf("A");
+    Do(Press, Middle);
+    Do(Cancel, Middle);
+    run.StepFor(0.5f);
+    EXPECT_EQ(At<Button>("A").PressDepth(), 0);
+    Do(Release, Middle);
+    EXPECT_EQ(clicks, "");
+}
+
 TEST_F(Pointing, HandlersMayChangeOrDestroyAnythingAndMayFail)
 {
     Show(ButtonNamed("A") + "," + ButtonNamed("B", 70) + "," + ButtonNamed("C", -70));
