@@ -34,6 +34,7 @@ std::string InputsOf(std::span<const Scenery* const> sources)
 MergedScenery::MergedScenery()
 {
     BindLit();
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer.Indices());
     glBindBuffer(GL_ARRAY_BUFFER, buffer.Vertices());
     Gl::SetAttribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
     Gl::SetAttribute(1, 4, GL_BYTE, sizeof(Vertex), offsetof(Vertex, normal));
@@ -71,7 +72,8 @@ bool MergedScenery::Rebuild(std::span<const Scenery* const> sources)
     }
     buffer.Fill(all, GL_STATIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, light);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(all.size() * 3 * LightOfCorner), nullptr, GL_STATIC_COPY);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(buffer.VertexCount() * LightOfCorner), nullptr,
+                 GL_STATIC_COPY);
     visible.reserve(chunks.size());
     built = std::move(newBuilt);
     inputs = std::move(newInputs);
@@ -83,6 +85,13 @@ void MergedScenery::Split(std::span<Triangle> triangles, std::size_t first, Scen
     const Bounds bounds = BoundsOf(triangles);
     if (triangles.size() <= MostTrianglesInChunk)
     {
+        // Splitting scatters the triangles of a face, which share their corners only as neighbours. The triangles of
+        // a polygon have its first corner, and the normal, in common.
+        std::ranges::sort(triangles, {}, [](const Triangle& triangle) {
+            const Vertex& corner = triangle[0];
+            return std::tuple(corner.position.x, corner.position.y, corner.position.z, corner.normal.x, corner.normal.y,
+                              corner.normal.z);
+        });
         if (!triangles.empty())
             chunks.push_back({{first, triangles.size(), kind}, bounds});
         return;

@@ -26,7 +26,7 @@ public:
     bool Rebuild(std::span<const Scenery* const> sources);
 
     const TriangleBuffer& Buffer() const { return buffer; }
-    /// Two vec4 for each corner of `Buffer`, as `Shaders::sceneryLight` puts them out.
+    /// Two vec4 for each of the distinct corners of `Buffer`, as `Shaders::sceneryLight` puts them out.
     const Gl::Buffer& Light() const { return light; }
     /// Makes the positions and normals of `Buffer`, with their `Light`, what is drawn next.
     void BindLit() const { glBindVertexArray(litLayout); }

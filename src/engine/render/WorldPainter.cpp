@@ -15,6 +15,9 @@ constexpr float CasterBias = 2;
 /// works on vertices, which saves a fifth of the frame.
 constexpr int TrianglesBetweenFlushes = 10'000;
 
+/// Enough for the trails and lines of a busy frame.
+constexpr std::size_t UsualRibbonTriangles = 4096;
+
 /// Switches one of OpenGL's capabilities on for a scope.
 class Enabled
 {
@@ -29,6 +32,11 @@ private:
 };
 
 } // namespace
+
+WorldPainter::WorldPainter()
+{
+    ribbons.Reserve(UsualRibbonTriangles);
+}
 
 void WorldPainter::SetScenery(std::span<const Scenery* const> sources)
 {
@@ -139,7 +147,7 @@ void WorldPainter::LightScenery(const Atmosphere& air)
     scenery.Buffer().Bind();
     glBindBufferBase(GL_TRANSFORM_FEEDBACK_BUFFER, 0, scenery.Light());
     glBeginTransformFeedback(GL_POINTS);
-    glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(scenery.Buffer().Size() * 3));
+    glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(scenery.Buffer().VertexCount()));
     glEndTransformFeedback();
     glBindBufferBase(GL_TRANSFORM_FEEDBACK_BUFFER, 0, 0);
 }
@@ -160,7 +168,8 @@ void WorldPainter::PaintSky()
 {
     shaders.sky.Use();
     glBindVertexArray(noVertices);
-    PaintTriangles(0, 1);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    Count(1, 1);
 }
 
 void WorldPainter::PaintFlatShadows()
@@ -204,8 +213,13 @@ void WorldPainter::PaintTriangles(std::size_t first, std::size_t count, std::siz
 {
     if (count == 0)
         return;
-    glDrawArraysInstanced(GL_TRIANGLES, static_cast<GLint>(first * 3), static_cast<GLsizei>(count * 3),
-                          static_cast<GLsizei>(copies));
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(count * 3), GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(first * 3 * sizeof(GLuint)), static_cast<GLsizei>(copies));
+    Count(count, copies);
+}
+
+void WorldPainter::Count(std::size_t count, std::size_t copies)
+{
     ++statistics.drawCalls;
     const int before = std::exchange(statistics.triangles, statistics.triangles + static_cast<int>(count * copies));
     if (before / TrianglesBetweenFlushes != statistics.triangles / TrianglesBetweenFlushes)

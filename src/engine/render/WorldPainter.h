@@ -15,6 +15,8 @@ class Camera;
 class WorldPainter
 {
 public:
+    WorldPainter();
+
     void SetScenery(std::span<const Scenery* const> sources);
     /// Into a picture of its own, which `Show` puts in the frame.
     FrameStatistics Paint(const Camera* camera, std::span<Drawable* const> drawables);
@@ -33,7 +35,10 @@ private:
     void PaintFlatShadows();
     void PaintBlended(Pass pass);
     void PaintBatches(Pass pass, const Gl::Program& program);
+    /// Triangles of the bound vertex array's `TriangleBuffer`.
     void PaintTriangles(std::size_t first, std::size_t count, std::size_t copies = 1);
+    /// Notes a draw call, and flushes now and then.
+    void Count(std::size_t count, std::size_t copies);
 
     Shaders shaders;
     WorldTarget target;

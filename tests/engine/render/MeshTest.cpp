@@ -1,4 +1,5 @@
 #include "engine/render/Model.h"
+#include "engine/render/TriangleBuffer.h"
 #include "support/Matchers.h"
 #include "support/TestRun.h"
 
@@ -68,6 +69,32 @@ TEST_F(Meshes, CopiesArePlacedInTheParentsSpaceAndInheritItsColour)
     EXPECT_THAT(BoundsOf(triangles).center, IsWithin(1e-4f, Vec3(0, 11, 3)));
     EXPECT_THAT(BoundsOf(triangles).halfSize, IsWithin(1e-4f, Vec3(7, 2, 4)));
     EXPECT_EQ(Vec4(triangles.back()[0].color), Vec4(255, 0, 0, 255));
+}
+
+TEST_F(Meshes, TheTrianglesOfAFaceShareCornersThatTheyHaveInCommonAndNoOthers)
+{
+    // Zero: any number.
+    const std::pair<const char*, std::size_t> cases[] = {
+        // Faces that meet at a corner keep their own normals there, and the halves of a bent quad theirs.
+        {R"({"shape": "Box"})", 6 * 4},
+        {R"({"shape": "Cylinder", "sides": 8})", 8 * 4 + 2 * 8},
+        {R"({"shape": "Prism", "outline": [[0, 0], [0, 1], [2, 0]], "mirror": "Y"})", 2 * (3 * 4 + 2 * 3)},
+        {R"({"shape": "Ball", "rough": 0.1, "shapes": [{"shape": "Torus", "position": [0, 3, 0]}]})", 0},
+    };
+    std::vector<Vertex> corners;
+    std::vector<GLuint> cornerOfIndex;
+    for (const auto& [mesh, distinct] : cases)
+    {
+        const Triangles triangles = Bake(mesh);
+        ShareCorners(triangles, corners, cornerOfIndex);
+        ASSERT_EQ(cornerOfIndex.size(), 3 * triangles.size()) << mesh;
+        for (std::size_t i = 0; i < cornerOfIndex.size(); ++i)
+            ASSERT_EQ(corners.at(cornerOfIndex[i]), triangles[i / 3][i % 3]) << mesh << " at " << i;
+        if (distinct > 0)
+        {
+            EXPECT_EQ(corners.size(), distinct) << mesh;
+        }
+    }
 }
 
 TEST_F(Meshes, OneThatCouldNotBeBakedIsAContentError)
