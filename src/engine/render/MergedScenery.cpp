@@ -6,11 +6,16 @@ namespace Kelvo {
 namespace {
 
 /// A software renderer shades every corner that it is given on the one thread that feeds it, seen or not, so small
-/// chunks pay off there: a quarter fewer triangles in a busy frame than with chunks of 256.
-constexpr std::size_t MostTrianglesInChunk = 64;
+/// chunks pay off there: a quarter fewer triangles in a busy frame with chunks of 64 than with chunks of 256, and a
+/// fifth fewer again with chunks of 16 that turn one way.
+constexpr std::size_t MostTrianglesInChunk = 16;
 
-/// So few unseen triangles are not worth another draw call.
-constexpr std::size_t LongestBridgedGap = 64;
+/// So few unseen triangles are not worth another draw call. Corners that are shaded for nothing cost more than a call
+/// at a few triangles already.
+constexpr std::size_t LongestBridgedGap = 4;
+
+/// Keeps a chunk whose faces turn away from the eye by a hair, in case the device rounds otherwise. In units.
+constexpr float FacingMargin = 1e-3f;
 
 constexpr std::size_t LightOfCorner = 2 * sizeof(Vec4);
 
@@ -29,7 +34,31 @@ std::string InputsOf(std::span<const Scenery* const> sources)
     return bytes;
 }
 
+Vec3 NormalOf(const Triangle& triangle)
+{
+    return Normalized(
+        glm::cross(triangle[1].position - triangle[0].position, triangle[2].position - triangle[0].position));
+}
+
+constexpr std::size_t Directions = 6;
+
+/// Which of the directions along the axes the face turns to most.
+std::size_t DirectionOf(const Triangle& triangle)
+{
+    const Vec3 normal = NormalOf(triangle);
+    const Vec3 size = glm::abs(normal);
+    const int axis = size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
+    return 2 * static_cast<std::size_t>(axis) + (normal[axis] < 0 ? 1 : 0);
+}
+
 } // namespace
+
+bool MergedScenery::ShowsOnlyBacks(const Chunk& chunk, const Vec3& eye) const
+{
+    const auto ofChunk = std::span(planes).subspan(chunk.firstPlane, chunk.planeCount);
+    return std::ranges::all_of(ofChunk,
+                               [&](const Vec4& plane) { return glm::dot(Vec3(plane), eye) + plane.w < -FacingMargin; });
+}
 
 MergedScenery::MergedScenery()
 {
@@ -63,12 +92,20 @@ bool MergedScenery::Rebuild(std::span<const Scenery* const> sources)
 
     Triangles all;
     chunks.clear();
+    planes.clear();
     // What casts shadows stands on the rest and hides much of it, so it is drawn first.
     for (auto entry = draft.triangles.rbegin(); entry != draft.triangles.rend(); ++entry)
     {
         auto& [kind, triangles] = *entry;
-        Split(triangles, all.size(), kind);
-        all.insert(all.end(), triangles.begin(), triangles.end());
+        // Faces that turn the same way can turn their backs to the eye together, and leave the chunk out of sight.
+        std::array<Triangles, Directions> turned;
+        for (const Triangle& triangle : triangles)
+            turned.at(DirectionOf(triangle)).push_back(triangle);
+        for (Triangles& group : turned)
+        {
+            Split(group, all.size(), kind);
+            all.insert(all.end(), group.begin(), group.end());
+        }
     }
     buffer.Fill(all, GL_STATIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, light);
@@ -92,8 +129,18 @@ void MergedScenery::Split(std::span<Triangle> triangles, std::size_t first, Scen
             return std::tuple(corner.position.x, corner.position.y, corner.position.z, corner.normal.x, corner.normal.y,
                               corner.normal.z);
         });
-        if (!triangles.empty())
-            chunks.push_back({{first, triangles.size(), kind}, bounds});
+        if (triangles.empty())
+            return;
+        const std::size_t firstPlane = planes.size();
+        for (const Triangle& triangle : triangles)
+        {
+            const Vec3 normal = NormalOf(triangle);
+            const Vec4 plane(normal, -glm::dot(normal, triangle[0].position));
+            if (std::find(planes.begin() + static_cast<std::ptrdiff_t>(firstPlane), planes.end(), plane) ==
+                planes.end())
+                planes.push_back(plane);
+        }
+        chunks.push_back({{first, triangles.size(), kind}, bounds, firstPlane, planes.size() - firstPlane});
         return;
     }
 
@@ -105,12 +152,12 @@ void MergedScenery::Split(std::span<Triangle> triangles, std::size_t first, Scen
     Split(triangles.subspan(half), first + half, kind);
 }
 
-const std::vector<MergedScenery::Run>& MergedScenery::Within(const Frustum& frustum)
+const std::vector<MergedScenery::Run>& MergedScenery::Within(const Frustum& frustum, std::optional<Vec3> eye)
 {
     visible.clear();
     for (const Chunk& chunk : chunks)
     {
-        if (!Overlaps(frustum, chunk.bounds))
+        if (!Overlaps(frustum, chunk.bounds) || (eye && ShowsOnlyBacks(chunk, *eye)))
             continue;
         Run* last = visible.empty() ? nullptr : &visible.back();
         if (last && last->kind == chunk.run.kind && chunk.run.first - last->first - last->count <= LongestBridgedGap)

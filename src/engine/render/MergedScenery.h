@@ -31,16 +31,21 @@ public:
     /// Makes the positions and normals of `Buffer`, with their `Light`, what is drawn next.
     void BindLit() const { glBindVertexArray(litLayout); }
 
-    /// It holds until the next call.
-    const std::vector<Run>& Within(const Frustum& frustum);
+    /// It holds until the next call. Seen from an `eye`, it also leaves out what shows that eye only the backs of its
+    /// faces, which culling would drop anyway, but only once the device had shaded their corners.
+    const std::vector<Run>& Within(const Frustum& frustum, std::optional<Vec3> eye = std::nullopt);
 
 private:
     struct Chunk
     {
         Run run;
         Bounds bounds;
+        /// Those of `planes` that its faces lie in.
+        std::size_t firstPlane;
+        std::size_t planeCount;
     };
 
+    bool ShowsOnlyBacks(const Chunk& chunk, const Vec3& eye) const;
     void Split(std::span<Triangle> triangles, std::size_t first, SceneryDraft::Kind kind);
 
     TriangleBuffer buffer;
@@ -50,6 +55,8 @@ private:
     std::string inputs;
     std::map<SceneryDraft::Kind, Triangles> built;
     std::vector<Chunk> chunks;
+    /// The normal, and the distance of the origin from the plane.
+    std::vector<Vec4> planes;
     std::vector<Run> visible;
 };
 

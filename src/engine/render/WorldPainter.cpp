@@ -157,7 +157,7 @@ void WorldPainter::PaintScenery(const Viewpoint& view)
     const Enabled culling(GL_CULL_FACE);
     glFrontFace(GL_CW);
     scenery.BindLit();
-    for (const MergedScenery::Run& run : scenery.Within(view.frustum))
+    for (const MergedScenery::Run& run : scenery.Within(view.frustum, view.eye))
     {
         (run.kind.showsSharpShadows ? shaders.sharpScenery : shaders.scenery).Use();
         PaintTriangles(run.first, run.count);

@@ -307,6 +307,17 @@ TEST_F(Drawing, EqualMeshesShareADrawCallAndThoseOutOfSightCostNothing)
     EXPECT_EQ(cost() - empty, Int2(2, 2 * 10 * 12));
 }
 
+TEST_F(Drawing, SceneryCostsOnlyTheFacesThatTurnTowardsTheEye)
+{
+    Shoot();
+    Shoot();
+
+    // The top of the ground and the sky: the ground's sides and bottom turn their backs on the camera above.
+    EXPECT_EQ(Renderer::LastFrame().triangles, 2 + 1);
+    EXPECT_THAT(Pixel({100, 100}), Is(Sunlit));
+    EXPECT_THAT(Pixel({1, 1}), Is(Sunlit));
+}
+
 TEST_F(Drawing, ASteadyFrameAllocatesNothing)
 {
 #ifdef __SANITIZE_ADDRESS__
