@@ -1,5 +1,6 @@
 #include "engine/render/DrawList.h"
 
+#include "engine/device/Screen.h"
 #include "engine/render/Sky.h"
 
 namespace Kelvo {
@@ -34,9 +35,15 @@ DrawList::DrawList()
     ribbonsOnTop.reserve(UsualItems);
 }
 
-void DrawList::Begin(const Viewpoint& viewpoint, const Vec3& sunDirection)
+void DrawList::Begin(const Viewpoint& viewpoint, const Vec3& sunDirection, float coarseBelowPixels)
 {
     view = viewpoint;
+    // The projection's vertical scale, times half the screen's height, is how many pixels a unit at a distance of one
+    // spans. The view only turns and moves, so it leaves that scale in the matrix's second row.
+    const Mat4& matrix = view.viewProjection;
+    const float scale = glm::length(Vec3(matrix[0][1], matrix[1][1], matrix[2][1]));
+    const float pixelsAtOne = scale * static_cast<float>(Screen::Size().y) / 2;
+    coarseBelowSlope = pixelsAtOne > 0 ? coarseBelowPixels / pixelsAtOne : 0;
     shadowSlope = sunDirection / -sunDirection.y;
     items.clear();
     instances.clear();
@@ -46,7 +53,34 @@ void DrawList::Begin(const Viewpoint& viewpoint, const Vec3& sunDirection)
     std::erase_if(meshes, [](const auto& entry) { return entry.first.use_count() == 1; });
 }
 
-const DrawList::BakedMesh& DrawList::Baked(const Asset<Mesh>& mesh)
+bool DrawList::IsCoarse(const Asset<Mesh>& mesh, BakedMesh& baked, const Bounds& bounds, float distance)
+{
+    if (2 * glm::length(bounds.halfSize) >= coarseBelowSlope * distance)
+        return false;
+    if (!baked.coarse)
+    {
+        const Mesh coarse = mesh->Coarsened();
+        baked.coarse = std::make_unique<BakedMesh::Coarse>();
+        BakedMesh::Coarse& made = *baked.coarse;
+        const Triangles triangles = coarse.Bake();
+        const Triangles shadow = coarse.Simplified().Bake();
+        made.triangles = &baked.triangles;
+        made.shadow = &baked.shadow;
+        if (triangles.size() < baked.triangles.Size())
+        {
+            made.ownTriangles.Fill(triangles, GL_STATIC_DRAW);
+            made.triangles = &made.ownTriangles;
+        }
+        if (shadow.size() < baked.shadow.Size())
+        {
+            made.ownShadow.Fill(shadow, GL_STATIC_DRAW);
+            made.shadow = &made.ownShadow;
+        }
+    }
+    return true;
+}
+
+DrawList::BakedMesh& DrawList::Baked(const Asset<Mesh>& mesh)
 {
     const auto [entry, isNew] = meshes.try_emplace(mesh);
     BakedMesh& baked = entry->second;
@@ -64,7 +98,7 @@ const DrawList::BakedMesh& DrawList::Baked(const Asset<Mesh>& mesh)
 void DrawList::AddMesh(const Asset<Mesh>& mesh, const Mat4& matrix, const Material& material, const Color& tint,
                        bool castsShadow)
 {
-    const BakedMesh& baked = Baked(mesh);
+    BakedMesh& baked = Baked(mesh);
     const Bounds bounds = Transformed(baked.bounds, matrix);
     const Color color = material.color * tint;
     const float distance = glm::distance(view.eye, bounds.center);
@@ -73,7 +107,11 @@ void DrawList::AddMesh(const Asset<Mesh>& mesh, const Mat4& matrix, const Materi
 
     // Near things first save shading what they hide, but blending needs the far ones first.
     const Pass pass = PassOf(material, color);
-    const Item item{pass, &baked, IsMirroring(matrix), pass == Pass::Opaque ? distance : -distance,
+    const Item item{pass,
+                    &baked,
+                    IsCoarse(mesh, baked, bounds, distance),
+                    IsMirroring(matrix),
+                    pass == Pass::Opaque ? distance : -distance,
                     Instance{glm::mat3x4(glm::transpose(matrix)), ToVector(color), material.unlit ? 1.0f : 0.0f}};
     if (Overlaps(view.frustum, bounds))
         items.push_back(item);
@@ -131,16 +169,20 @@ void DrawList::AddBlanks()
     const BakedMesh* anyMesh = items.front().mesh;
     for (const Pass pass : {Pass::Opaque, Pass::Shadow, Pass::Transparent, Pass::OnTop})
         for (const bool mirrored : {false, true})
-            items.push_back({pass, anyMesh, mirrored, 0, Instance{.rows = glm::mat3x4(0)}});
+            items.push_back({pass, anyMesh, false, mirrored, 0, Instance{.rows = glm::mat3x4(0)}});
 }
 
 void DrawList::Finish()
 {
-    std::ranges::sort(
-        items, {}, [](const Item& item) { return std::tie(item.pass, item.mesh->number, item.mirrored, item.order); });
+    std::ranges::sort(items, {}, [](const Item& item) {
+        return std::tie(item.pass, item.mesh->number, item.coarse, item.mirrored, item.order);
+    });
     for (const Item& item : items)
     {
-        const TriangleBuffer* triangles = item.pass == Pass::Shadow ? &item.mesh->shadow : &item.mesh->triangles;
+        const BakedMesh& mesh = *item.mesh;
+        const bool shadow = item.pass == Pass::Shadow;
+        const TriangleBuffer* triangles = !item.coarse ? (shadow ? &mesh.shadow : &mesh.triangles)
+                                                       : (shadow ? mesh.coarse->shadow : mesh.coarse->triangles);
         const Batch* last = batches.empty() ? nullptr : &batches.back();
         if (!last || last->pass != item.pass || last->triangles != triangles || last->mirrored != item.mirrored)
             batches.push_back({item.pass, triangles, item.mirrored, instances.size(), 0});

@@ -47,8 +47,8 @@ public:
 
     DrawList();
 
-    /// Also lets go of the meshes that nobody else holds any more.
-    void Begin(const Viewpoint& viewpoint, const Vec3& sunDirection);
+    /// Also lets go of the meshes that nobody else holds any more. See `RenderSettings::coarseBelowPixels`.
+    void Begin(const Viewpoint& viewpoint, const Vec3& sunDirection, float coarseBelowPixels = 0);
 
     void AddMesh(const Asset<Mesh>& mesh, const Mat4& matrix, const Material& material, const Color& tint,
                  bool castsShadow);
@@ -69,8 +69,18 @@ public:
 private:
     struct BakedMesh
     {
+        /// Of `Mesh::Coarsened`, made when first wanted. Each points to the mesh's own if they would be the same.
+        struct Coarse
+        {
+            const TriangleBuffer* triangles;
+            const TriangleBuffer* shadow;
+            TriangleBuffer ownTriangles;
+            TriangleBuffer ownShadow;
+        };
+
         TriangleBuffer triangles;
         TriangleBuffer shadow;
+        std::unique_ptr<Coarse> coarse;
         Bounds bounds;
         /// Sorting by this rather than by address gives every run the same picture.
         std::uint64_t number = 0;
@@ -80,18 +90,23 @@ private:
     {
         Pass pass;
         const BakedMesh* mesh;
+        bool coarse;
         bool mirrored;
         float order;
         Instance instance;
     };
 
-    const BakedMesh& Baked(const Asset<Mesh>& mesh);
+    BakedMesh& Baked(const Asset<Mesh>& mesh);
+    /// Whether a thing of this size at this distance is drawn coarse; it bakes the coarse mesh if need be.
+    bool IsCoarse(const Asset<Mesh>& mesh, BakedMesh& baked, const Bounds& bounds, float distance);
     void AddShadow(Item item, const Bounds& bounds);
 
     std::unordered_map<Asset<Mesh>, BakedMesh> meshes;
     std::uint64_t meshesBaked = 0;
 
     Viewpoint view;
+    /// A model is coarse where its size over its distance is below this.
+    float coarseBelowSlope = 0;
     /// How far a shadow moves for each unit that its caster rises.
     Vec3 shadowSlope;
 

@@ -15,6 +15,8 @@ constexpr int MostShapes = 10'000;
 constexpr float SmallShape = 0.25f;
 constexpr float LargeShape = 1;
 constexpr int SimplifiedSides = 6;
+/// Coarsening keeps every shape.
+constexpr int CoarseSides = 5;
 
 struct Paint
 {
@@ -77,21 +79,21 @@ void AddTree(Triangles& triangles, const Mesh& part, const Mat4& parent, const P
     AddCopies(triangles, part, mirrored, paint);
 }
 
-/// `scale` is what the parents' sizes come to.
-void Simplify(Mesh& part, float scale)
+/// `scale` is what the parents' sizes come to. Shapes smaller than `smallest` are dropped.
+void Simplify(Mesh& part, float scale, int sides, float smallest)
 {
     const float extent = scale * std::max({std::abs(part.size.x), std::abs(part.size.y), std::abs(part.size.z)});
     part.bevel = 0;
     if (extent < LargeShape)
-        part.sides = std::min(part.sides, SimplifiedSides);
+        part.sides = std::min(part.sides, sides);
     // A prism's size says nothing about its outline.
-    if (extent < SmallShape && part.shape != Shape::Prism)
+    if (extent < smallest && part.shape != Shape::Prism)
         part.shape = Shape::Group;
 
     if (part.mesh)
         part.shapes.push_back(*std::exchange(part.mesh, nullptr));
     for (Mesh& child : part.shapes)
-        Simplify(child, extent);
+        Simplify(child, extent, sides, smallest);
 }
 
 } // namespace
@@ -124,8 +126,15 @@ Triangles Mesh::Bake() const
 Mesh Mesh::Simplified() const
 {
     Mesh simple = *this;
-    Simplify(simple, 1);
+    Simplify(simple, 1, SimplifiedSides, SmallShape);
     return simple;
+}
+
+Mesh Mesh::Coarsened() const
+{
+    Mesh coarse = *this;
+    Simplify(coarse, 1, CoarseSides, 0);
+    return coarse;
 }
 
 } // namespace Kelvo

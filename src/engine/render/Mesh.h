@@ -60,6 +60,8 @@ struct Mesh
     Triangles Bake() const;
     /// A much cheaper mesh with nearly the same outline, for a shadow: no bevels, few sides and no small shapes.
     Mesh Simplified() const;
+    /// Much the same from afar: no bevels and few sides, but every shape.
+    Mesh Coarsened() const;
 
     Shape shape = Shape::Group;
     Vec3 position;

@@ -6,6 +6,8 @@ void RenderSettings::OnContentLoaded() const
 {
     if (multisampling < 1 || shadowMapSize < 1)
         throw Zorva::ContentError("\"multisampling\" and \"shadowMapSize\" must be at least 1");
+    if (!(coarseBelowPixels >= 0))
+        throw Zorva::ContentError("\"coarseBelowPixels\" must not be negative");
 }
 
 void QualitySettings::OnContentLoaded() const

@@ -24,8 +24,12 @@ struct RenderSettings
     /// frame until it is presented, so that overlaps with the next frame's work; anywhere else it only shows every
     /// frame one frame later.
     bool presentLate = false;
+    /// A model that looks smaller than this many pixels across is drawn, and casts its shadow, with a coarser mesh:
+    /// every shape, but few sides and no bevels. A software renderer spends much of a frame on the corners of a crowd
+    /// far away. At 0 every model is drawn in full.
+    float coarseBelowPixels = 0;
 };
-BOOST_DESCRIBE_STRUCT(RenderSettings, (), (multisampling, shadowMapSize, smoothEdges, presentLate))
+BOOST_DESCRIBE_STRUCT(RenderSettings, (), (multisampling, shadowMapSize, smoothEdges, presentLate, coarseBelowPixels))
 
 /// The content of "settings/Quality".
 struct QualitySettings

@@ -18,6 +18,8 @@ namespace {
 constexpr std::string_view BootScene = "scenes/Boot";
 constexpr int TargetFrameRate = 60;
 constexpr float BootWait = 0.5f;
+/// Where a software renderer draws a model coarse, which changes its outline by less than a pixel.
+constexpr float SoftwareCoarseBelowPixels = 16;
 
 bool ContainsIgnoringCase(std::string_view text, std::string_view part)
 {
@@ -54,6 +56,8 @@ void PreloadMono::FitQualityTo(std::string_view deviceName)
     settings.multisampling = 1;
     settings.smoothEdges = software;
     settings.presentLate = software;
+    if (software)
+        settings.coarseBelowPixels = SoftwareCoarseBelowPixels;
     Quality::SetCurrent(settings);
 }
 

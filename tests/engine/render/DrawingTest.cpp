@@ -307,6 +307,26 @@ TEST_F(Drawing, EqualMeshesShareADrawCallAndThoseOutOfSightCostNothing)
     EXPECT_EQ(cost() - empty, Int2(2, 2 * 10 * 12));
 }
 
+TEST_F(Drawing, WhatLooksSmallIsDrawnCoarseWhereTheQualitySaysSo)
+{
+    // Some 14 pixels across, from 20 above. Shapes of a unit and more keep their sides.
+    Put(R"("Model": {"mesh": {"shape": "Cylinder", "size": 0.9, "sides": 8}})");
+    const auto costWhereCoarseBelow = [&](float pixels) {
+        RenderSettings settings = Quality::Current();
+        settings.coarseBelowPixels = pixels;
+        Quality::SetCurrent(settings);
+        run.GetEngine().Step(run.frameSeconds);
+        return Renderer::LastFrame().triangles;
+    };
+    costWhereCoarseBelow(0);
+    const int full = costWhereCoarseBelow(0);
+
+    EXPECT_EQ(costWhereCoarseBelow(10), full);
+    // Five sides instead of eight, for the model and its shadow.
+    EXPECT_EQ(costWhereCoarseBelow(20), full - (28 - 16) - (20 - 16));
+    EXPECT_EQ(costWhereCoarseBelow(0), full);
+}
+
 TEST_F(Drawing, SceneryCostsOnlyTheFacesThatTurnTowardsTheEye)
 {
     Shoot();

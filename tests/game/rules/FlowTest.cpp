@@ -111,9 +111,10 @@ TEST(Boot, OnlyOneFamilyOfChipsLosesMultisampling)
     EXPECT_EQ(Quality::Level(0).multisampling, 4);
     EXPECT_FALSE(Quality::Current().smoothEdges);
     EXPECT_FALSE(Quality::Current().presentLate);
+    EXPECT_EQ(Quality::Current().coarseBelowPixels, 0);
 }
 
-TEST(Boot, ASoftwareRendererSmoothsEdgesWithoutMultisamplingAndPresentsLate)
+TEST(Boot, ASoftwareRendererSmoothsEdgesWithoutMultisamplingPresentsLateAndDrawsWhatIsFarCoarse)
 {
     for (const std::string_view device : {"llvmpipe (LLVM 15.0.6, 256 bits)", "SOFTPIPE", "Mesa Intel(R) UHD 620"})
     {
@@ -126,6 +127,7 @@ TEST(Boot, ASoftwareRendererSmoothsEdgesWithoutMultisamplingAndPresentsLate)
         EXPECT_EQ(Quality::Current().multisampling, software ? 1 : 4) << device;
         EXPECT_EQ(Quality::Current().smoothEdges, software) << device;
         EXPECT_EQ(Quality::Current().presentLate, software) << device;
+        EXPECT_EQ(Quality::Current().coarseBelowPixels > 0, software) << device;
         EXPECT_EQ(Quality::Current().shadowMapSize, software ? 512 : 1024) << device;
     }
 }
