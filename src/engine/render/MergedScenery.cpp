@@ -9,6 +9,8 @@ namespace {
 /// chunks pay off there: a quarter fewer triangles in a busy frame with chunks of 64 than with chunks of 256, and a
 /// fifth fewer again with chunks of 16 that turn one way.
 constexpr std::size_t MostTrianglesInChunk = 16;
+/// Few enough that a cell out of sight saves testing its chunks one by one, which costs as much as drawing some.
+constexpr std::size_t MostTrianglesInCell = 256;
 
 /// So few unseen triangles are not worth another draw call. Corners that are shaded for nothing cost more than a call
 /// at a few triangles already.
@@ -91,6 +93,7 @@ bool MergedScenery::Rebuild(std::span<const Scenery* const> sources)
     std::map<SceneryDraft::Kind, Triangles> newBuilt = draft.triangles;
 
     Triangles all;
+    cells.clear();
     chunks.clear();
     planes.clear();
     // What casts shadows stands on the rest and hides much of it, so it is drawn first.
@@ -117,9 +120,16 @@ bool MergedScenery::Rebuild(std::span<const Scenery* const> sources)
     return true;
 }
 
-void MergedScenery::Split(std::span<Triangle> triangles, std::size_t first, SceneryDraft::Kind kind)
+void MergedScenery::Split(std::span<Triangle> triangles, std::size_t first, SceneryDraft::Kind kind, bool inCell)
 {
     const Bounds bounds = BoundsOf(triangles);
+    if (!inCell && !triangles.empty() && triangles.size() <= MostTrianglesInCell)
+    {
+        const std::size_t firstChunk = chunks.size();
+        Split(triangles, first, kind, true);
+        cells.push_back({bounds, firstChunk, chunks.size()});
+        return;
+    }
     if (triangles.size() <= MostTrianglesInChunk)
     {
         // Splitting scatters the triangles of a face, which share their corners only as neighbours. The triangles of
@@ -148,24 +158,31 @@ void MergedScenery::Split(std::span<Triangle> triangles, std::size_t first, Scen
     const std::size_t half = triangles.size() / 2;
     std::ranges::nth_element(triangles, triangles.begin() + static_cast<std::ptrdiff_t>(half), {},
                              [&](const Triangle& triangle) { return triangle[0].position[axis]; });
-    Split(triangles.first(half), first, kind);
-    Split(triangles.subspan(half), first + half, kind);
+    Split(triangles.first(half), first, kind, inCell);
+    Split(triangles.subspan(half), first + half, kind, inCell);
 }
 
 const std::vector<MergedScenery::Run>& MergedScenery::Within(const Frustum& frustum, std::optional<Vec3> eye)
 {
     visible.clear();
-    for (const Chunk& chunk : chunks)
+    for (const Cell& cell : cells)
     {
-        if (!Overlaps(frustum, chunk.bounds) || (eye && ShowsOnlyBacks(chunk, *eye)))
+        if (!Overlaps(frustum, cell.bounds))
             continue;
-        Run* last = visible.empty() ? nullptr : &visible.back();
-        if (last && last->kind == chunk.run.kind && chunk.run.first - last->first - last->count <= LongestBridgedGap)
-            last->count = chunk.run.first + chunk.run.count - last->first;
-        else
-            visible.push_back(chunk.run);
+        for (const Chunk& chunk : std::span(chunks).subspan(cell.firstChunk, cell.endChunk - cell.firstChunk))
+            if (Overlaps(frustum, chunk.bounds) && !(eye && ShowsOnlyBacks(chunk, *eye)))
+                Show(chunk.run);
     }
     return visible;
+}
+
+void MergedScenery::Show(const Run& run)
+{
+    Run* last = visible.empty() ? nullptr : &visible.back();
+    if (last && last->kind == run.kind && run.first - last->first - last->count <= LongestBridgedGap)
+        last->count = run.first + run.count - last->first;
+    else
+        visible.push_back(run);
 }
 
 } // namespace Kelvo

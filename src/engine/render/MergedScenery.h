@@ -46,7 +46,18 @@ private:
     };
 
     bool ShowsOnlyBacks(const Chunk& chunk, const Vec3& eye) const;
-    void Split(std::span<Triangle> triangles, std::size_t first, SceneryDraft::Kind kind);
+    /// Adds the run to `visible`, or lengthens the last one to it.
+    void Show(const Run& run);
+    /// Neighbouring chunks, which are out of sight together more often than not.
+    struct Cell
+    {
+        Bounds bounds;
+        std::size_t firstChunk;
+        std::size_t endChunk;
+    };
+
+    /// A part of `triangles` that fits into a cell and is not yet in one starts a cell.
+    void Split(std::span<Triangle> triangles, std::size_t first, SceneryDraft::Kind kind, bool inCell = false);
 
     TriangleBuffer buffer;
     Gl::Buffer light;
@@ -54,6 +65,7 @@ private:
     /// What the sources were built from; empty if that is not known.
     std::string inputs;
     std::map<SceneryDraft::Kind, Triangles> built;
+    std::vector<Cell> cells;
     std::vector<Chunk> chunks;
     /// The normal, and the distance of the origin from the plane.
     std::vector<Vec4> planes;
