@@ -8,13 +8,15 @@ namespace {
 /// A software renderer shades every corner that it is given on the one thread that feeds it, seen or not, so small
 /// chunks pay off there: a quarter fewer triangles in a busy frame with chunks of 64 than with chunks of 256, and a
 /// fifth fewer again with chunks of 16 that turn one way.
-constexpr std::size_t MostTrianglesInChunk = 16;
+constexpr std::size_t MostTrianglesInChunk = 64;
+constexpr std::size_t MostTrianglesInFineChunk = 16;
 /// Few enough that a cell out of sight saves testing its chunks one by one, which costs as much as drawing some.
 constexpr std::size_t MostTrianglesInCell = 256;
 
-/// So few unseen triangles are not worth another draw call. Corners that are shaded for nothing cost more than a call
-/// at a few triangles already.
-constexpr std::size_t LongestBridgedGap = 4;
+/// So few unseen triangles are not worth another draw call. On a software renderer, where corners that are shaded
+/// for nothing cost more than a call at a few triangles already, only neighbours share one.
+constexpr std::size_t LongestBridgedGap = 64;
+constexpr std::size_t LongestFineGap = 4;
 
 /// Keeps a chunk whose faces turn away from the eye by a hair, in case the device rounds otherwise. In units.
 constexpr float FacingMargin = 1e-3f;
@@ -74,10 +76,10 @@ MergedScenery::MergedScenery()
     Gl::SetAttribute(3, 4, GL_FLOAT, LightOfCorner, sizeof(Vec4));
 }
 
-bool MergedScenery::Rebuild(std::span<const Scenery* const> sources)
+bool MergedScenery::Rebuild(std::span<const Scenery* const> sources, bool cutFine)
 {
     std::string newInputs = InputsOf(sources);
-    if (!newInputs.empty() && newInputs == inputs)
+    if (!newInputs.empty() && newInputs == inputs && cutFine == fine)
         return false;
 
     // What the buffers were made from is noted only once they are, so that a build that throws leaves all as it
@@ -85,11 +87,12 @@ bool MergedScenery::Rebuild(std::span<const Scenery* const> sources)
     SceneryDraft draft{sources};
     for (const Scenery* source : sources)
         source->Build(draft);
-    if (draft.triangles == built)
+    if (draft.triangles == built && cutFine == fine)
     {
         inputs = std::move(newInputs);
         return false;
     }
+    fine = cutFine;
     std::map<SceneryDraft::Kind, Triangles> newBuilt = draft.triangles;
 
     Triangles all;
@@ -103,7 +106,7 @@ bool MergedScenery::Rebuild(std::span<const Scenery* const> sources)
         // Faces that turn the same way can turn their backs to the eye together, and leave the chunk out of sight.
         std::array<Triangles, Directions> turned;
         for (const Triangle& triangle : triangles)
-            turned.at(DirectionOf(triangle)).push_back(triangle);
+            turned.at(fine ? DirectionOf(triangle) : 0).push_back(triangle);
         for (Triangles& group : turned)
         {
             Split(group, all.size(), kind);
@@ -130,7 +133,7 @@ void MergedScenery::Split(std::span<Triangle> triangles, std::size_t first, Scen
         cells.push_back({bounds, firstChunk, chunks.size()});
         return;
     }
-    if (triangles.size() <= MostTrianglesInChunk)
+    if (triangles.size() <= (fine ? MostTrianglesInFineChunk : MostTrianglesInChunk))
     {
         // Splitting scatters the triangles of a face, which share their corners only as neighbours. The triangles of
         // a polygon have its first corner, and the normal, in common.
@@ -142,7 +145,7 @@ void MergedScenery::Split(std::span<Triangle> triangles, std::size_t first, Scen
         if (triangles.empty())
             return;
         const std::size_t firstPlane = planes.size();
-        for (const Triangle& triangle : triangles)
+        for (const Triangle& triangle : fine ? triangles : std::span<Triangle>())
         {
             const Vec3 normal = NormalOf(triangle);
             const Vec4 plane(normal, -glm::dot(normal, triangle[0].position));
@@ -170,7 +173,7 @@ const std::vector<MergedScenery::Run>& MergedScenery::Within(const Frustum& frus
         if (!Overlaps(frustum, cell.bounds))
             continue;
         for (const Chunk& chunk : std::span(chunks).subspan(cell.firstChunk, cell.endChunk - cell.firstChunk))
-            if (Overlaps(frustum, chunk.bounds) && !(eye && ShowsOnlyBacks(chunk, *eye)))
+            if (Overlaps(frustum, chunk.bounds) && !(fine && eye && ShowsOnlyBacks(chunk, *eye)))
                 Show(chunk.run);
     }
     return visible;
@@ -179,7 +182,8 @@ const std::vector<MergedScenery::Run>& MergedScenery::Within(const Frustum& frus
 void MergedScenery::Show(const Run& run)
 {
     Run* last = visible.empty() ? nullptr : &visible.back();
-    if (last && last->kind == run.kind && run.first - last->first - last->count <= LongestBridgedGap)
+    if (last && last->kind == run.kind &&
+        run.first - last->first - last->count <= (fine ? LongestFineGap : LongestBridgedGap))
         last->count = run.first + run.count - last->first;
     else
         visible.push_back(run);

@@ -23,7 +23,8 @@ public:
     /// False, leaving all as it was, if the sources make the very triangles that they made last time, as when a
     /// level starts again. Sources that are authored and placed as last time are not even built again (see
     /// `Scenery::AppendOtherInputs`).
-    bool Rebuild(std::span<const Scenery* const> sources);
+    /// `cutFine` is `RenderSettings::cutSceneryFine`, and a new one also builds again.
+    bool Rebuild(std::span<const Scenery* const> sources, bool cutFine);
 
     const TriangleBuffer& Buffer() const { return buffer; }
     /// Two vec4 for each of the distinct corners of `Buffer`, as `Shaders::sceneryLight` puts them out.
@@ -31,8 +32,8 @@ public:
     /// Makes the positions and normals of `Buffer`, with their `Light`, what is drawn next.
     void BindLit() const { glBindVertexArray(litLayout); }
 
-    /// It holds until the next call. Seen from an `eye`, it also leaves out what shows that eye only the backs of its
-    /// faces, which culling would drop anyway, but only once the device had shaded their corners.
+    /// It holds until the next call. Seen from an `eye`, scenery that is cut fine also leaves out what shows that eye
+    /// only the backs of its faces, which culling would drop anyway, but only once the device had shaded their corners.
     const std::vector<Run>& Within(const Frustum& frustum, std::optional<Vec3> eye = std::nullopt);
 
 private:
@@ -65,6 +66,7 @@ private:
     /// What the sources were built from; empty if that is not known.
     std::string inputs;
     std::map<SceneryDraft::Kind, Triangles> built;
+    bool fine = false;
     std::vector<Cell> cells;
     std::vector<Chunk> chunks;
     /// The normal, and the distance of the origin from the plane.

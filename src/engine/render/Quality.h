@@ -28,8 +28,13 @@ struct RenderSettings
     /// every shape, but few sides and no bevels. A software renderer spends much of a frame on the corners of a crowd
     /// far away. At 0 every model is drawn in full.
     float coarseBelowPixels = 0;
+    /// Cuts the scenery into small chunks whose faces turn one way, and leaves out those that turn their backs to the
+    /// eye. A software renderer shades every corner that it is given, seen or not; anywhere else the further draw
+    /// calls cost more than they save. It takes effect when the scenery is next merged.
+    bool cutSceneryFine = false;
 };
-BOOST_DESCRIBE_STRUCT(RenderSettings, (), (multisampling, shadowMapSize, smoothEdges, presentLate, coarseBelowPixels))
+BOOST_DESCRIBE_STRUCT(RenderSettings, (),
+                      (multisampling, shadowMapSize, smoothEdges, presentLate, coarseBelowPixels, cutSceneryFine))
 
 /// The content of "settings/Quality".
 struct QualitySettings

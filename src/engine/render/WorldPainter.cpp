@@ -41,7 +41,7 @@ WorldPainter::WorldPainter()
 void WorldPainter::SetScenery(std::span<const Scenery* const> sources)
 {
     // Merging and the shadows take the most time of a restart.
-    if (!scenery.Rebuild(sources))
+    if (!scenery.Rebuild(sources, Quality::Current().cutSceneryFine))
         return;
     sceneryIsNew = true;
     shadowMapIsStale = true;

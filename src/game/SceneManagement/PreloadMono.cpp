@@ -57,7 +57,10 @@ void PreloadMono::FitQualityTo(std::string_view deviceName)
     settings.smoothEdges = software;
     settings.presentLate = software;
     if (software)
+    {
         settings.coarseBelowPixels = SoftwareCoarseBelowPixels;
+        settings.cutSceneryFine = true;
+    }
     Quality::SetCurrent(settings);
 }
 

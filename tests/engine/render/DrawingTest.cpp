@@ -327,13 +327,24 @@ TEST_F(Drawing, WhatLooksSmallIsDrawnCoarseWhereTheQualitySaysSo)
     EXPECT_EQ(costWhereCoarseBelow(0), full);
 }
 
-TEST_F(Drawing, SceneryCostsOnlyTheFacesThatTurnTowardsTheEye)
+TEST_F(Drawing, SceneryCutFineCostsOnlyTheFacesThatTurnTowardsTheEye)
 {
-    Shoot();
-    Shoot();
+    const auto cost = [&] {
+        // The first frame after a merge also draws blanks.
+        Shoot();
+        Shoot();
+        return Renderer::LastFrame().triangles;
+    };
+    // The ground in one chunk, and the sky.
+    EXPECT_EQ(cost(), 12 + 1);
 
+    RenderSettings settings = Quality::Current();
+    settings.cutSceneryFine = true;
+    Quality::SetCurrent(settings);
+    // Scenery of nothing, which merges all again.
+    Put(R"("StaticModel": {"mesh": {}})");
     // The top of the ground and the sky: the ground's sides and bottom turn their backs on the camera above.
-    EXPECT_EQ(Renderer::LastFrame().triangles, 2 + 1);
+    EXPECT_EQ(cost(), 2 + 1);
     EXPECT_THAT(Pixel({100, 100}), Is(Sunlit));
     EXPECT_THAT(Pixel({1, 1}), Is(Sunlit));
 }

@@ -112,6 +112,7 @@ TEST(Boot, OnlyOneFamilyOfChipsLosesMultisampling)
     EXPECT_FALSE(Quality::Current().smoothEdges);
     EXPECT_FALSE(Quality::Current().presentLate);
     EXPECT_EQ(Quality::Current().coarseBelowPixels, 0);
+    EXPECT_FALSE(Quality::Current().cutSceneryFine);
 }
 
 TEST(Boot, ASoftwareRendererSmoothsEdgesWithoutMultisamplingPresentsLateAndDrawsWhatIsFarCoarse)
@@ -128,6 +129,7 @@ TEST(Boot, ASoftwareRendererSmoothsEdgesWithoutMultisamplingPresentsLateAndDraws
         EXPECT_EQ(Quality::Current().smoothEdges, software) << device;
         EXPECT_EQ(Quality::Current().presentLate, software) << device;
         EXPECT_EQ(Quality::Current().coarseBelowPixels > 0, software) << device;
+        EXPECT_EQ(Quality::Current().cutSceneryFine, software) << device;
         EXPECT_EQ(Quality::Current().shadowMapSize, software ? 512 : 1024) << device;
     }
 }
