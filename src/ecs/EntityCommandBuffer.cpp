@@ -94,15 +94,25 @@ void EntityCommandBuffer::Play(Batch& batch)
     WriteValues(batch.endWritten, batch.endOperation);
 }
 
-/// Runs no foreign code.
+/// Runs no foreign code, so the list stays where it is and the range is checked once.
 void EntityCommandBuffer::EditSets(int first, int end)
 {
-    ForEachLiveOperation(first, end, [](ComponentOperation& operation, EntityData& slot) {
+    if (first >= end)
+        return;
+    CheckedIndex(end - 1, componentOperations.numberOfItems);
+    ComponentOperation* const operations = componentOperations.begin();
+    for (int next = first; next < end; ++next)
+    {
+        ComponentOperation& operation = operations[next];
+        EntityData& slot = world.entityDataList[operation.entityId.idx];
+        if (slot.generationId != operation.entityId.generationId)
+            continue;
         BitSet& set = slot.componentBitSet;
         if (!operation.IsAdd())
-            return set.ClearBit(operation.componentId);
-        operation.newComponent = !set.TestAndSetBit(operation.componentId);
-    });
+            set.ClearBit(operation.componentId);
+        else
+            operation.newComponent = !set.TestAndSetBit(operation.componentId);
+    }
 }
 
 /// Each entity moves on its first visit, and later visits find it in place. Where many entities that follow one
