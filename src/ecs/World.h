@@ -255,30 +255,42 @@ template <Component T>
 void AddOperationPool<T>::Execute(const World& world, const ECSDynamicArray<ComponentOperation>& operations, int& next,
                                   int end)
 {
+    if (next >= end)
+        return;
+    // Only the assign hook runs foreign code, which may make the lists grow, so the operations are found afresh after
+    // it. `next` is kept at the operation under way, for whatever may throw.
+    CheckedIndex(end - 1, operations.numberOfItems);
+    const ComponentOperation* recorded = operations.begin();
+    const int id = ComponentInfo<T>::id;
     const Archetype* archetype = nullptr;
     ComponentPool<T>* pool = nullptr;
-    for (; next < end; ++next)
+    int i = next;
+    for (; i < end; ++i)
     {
-        // Looked up afresh each time, since a hook may make the lists grow.
-        const ComponentOperation& operation = operations[next];
-        if (!operation.IsAdd() || operation.componentId != ComponentInfo<T>::id)
-            return;
+        const ComponentOperation& operation = recorded[i];
+        if (!operation.IsAdd() || operation.componentId != id)
+            break;
+        next = i;
         const EntityData& slot = world.GetEntityData(operation.entityId);
         if (slot.generationId != operation.entityId.generationId)
             continue;
         // A later removal in the batch may have taken the component away again.
-        if (!slot.componentBitSet.IsBitSet(ComponentInfo<T>::id))
+        if (!slot.componentBitSet.IsBitSet(id))
             continue;
         if (slot.archetype != archetype || !archetype)
         {
             archetype = slot.archetype;
             pool = &Require(Require(archetype, "the archetype").template GetComponentPool<T>(), "the pool");
         }
-        if (operation.newComponent)
+        if (operation.newComponent && ComponentPool<T>::Assign)
+        {
             pool->SetNewComponent(slot.archetypeIdx, std::move(values[operation.dataIdx]));
+            recorded = operations.begin();
+        }
         else
             (*pool)[slot.archetypeIdx] = std::move(values[operation.dataIdx]);
     }
+    next = i;
 }
 
 } // namespace Zorva::Ecs
