@@ -35,9 +35,10 @@ DrawList::DrawList()
     ribbonsOnTop.reserve(UsualItems);
 }
 
-void DrawList::Begin(const Viewpoint& viewpoint, const Vec3& sunDirection, float coarseBelowPixels)
+void DrawList::Begin(const Viewpoint& viewpoint, const Vec3& sunDirection, float coarseBelowPixels, bool coarseShadows)
 {
     view = viewpoint;
+    allShadowsCoarse = coarseShadows;
     // The projection's vertical scale, times half the screen's height, is how many pixels a unit at a distance of one
     // spans. The view only turns and moves, so it leaves that scale in the matrix's second row.
     const Mat4& matrix = view.viewProjection;
@@ -57,27 +58,31 @@ bool DrawList::IsCoarse(const Asset<Mesh>& mesh, BakedMesh& baked, const Bounds&
 {
     if (2 * glm::length(bounds.halfSize) >= coarseBelowSlope * distance)
         return false;
-    if (!baked.coarse)
-    {
-        const Mesh coarse = mesh->Coarsened();
-        baked.coarse = std::make_unique<BakedMesh::Coarse>();
-        BakedMesh::Coarse& made = *baked.coarse;
-        const Triangles triangles = coarse.Bake();
-        const Triangles shadow = coarse.Simplified().Bake();
-        made.triangles = &baked.triangles;
-        made.shadow = &baked.shadow;
-        if (triangles.size() < baked.triangles.Size())
-        {
-            made.ownTriangles.Fill(triangles, GL_STATIC_DRAW);
-            made.triangles = &made.ownTriangles;
-        }
-        if (shadow.size() < baked.shadow.Size())
-        {
-            made.ownShadow.Fill(shadow, GL_STATIC_DRAW);
-            made.shadow = &made.ownShadow;
-        }
-    }
+    BakeCoarse(mesh, baked);
     return true;
+}
+
+void DrawList::BakeCoarse(const Asset<Mesh>& mesh, BakedMesh& baked)
+{
+    if (baked.coarse)
+        return;
+    const Mesh coarse = mesh->Coarsened();
+    baked.coarse = std::make_unique<BakedMesh::Coarse>();
+    BakedMesh::Coarse& made = *baked.coarse;
+    const Triangles triangles = coarse.Bake();
+    const Triangles shadow = coarse.Simplified().Bake();
+    made.triangles = &baked.triangles;
+    made.shadow = &baked.shadow;
+    if (triangles.size() < baked.triangles.Size())
+    {
+        made.ownTriangles.Fill(triangles, GL_STATIC_DRAW);
+        made.triangles = &made.ownTriangles;
+    }
+    if (shadow.size() < baked.shadow.Size())
+    {
+        made.ownShadow.Fill(shadow, GL_STATIC_DRAW);
+        made.shadow = &made.ownShadow;
+    }
 }
 
 DrawList::BakedMesh& DrawList::Baked(const Asset<Mesh>& mesh)
@@ -115,7 +120,16 @@ void DrawList::AddMesh(const Asset<Mesh>& mesh, const Mat4& matrix, const Materi
                     Instance{glm::mat3x4(glm::transpose(matrix)), ToVector(color), material.unlit ? 1.0f : 0.0f}};
     if (Overlaps(view.frustum, bounds))
         items.push_back(item);
-    if (castsShadow && pass == Pass::Opaque && !material.unlit)
+    if (!castsShadow || pass != Pass::Opaque || material.unlit)
+        return;
+    if (allShadowsCoarse)
+    {
+        BakeCoarse(mesh, baked);
+        Item coarse = item;
+        coarse.coarse = true;
+        AddShadow(coarse, bounds);
+    }
+    else
         AddShadow(item, bounds);
 }
 

@@ -47,8 +47,10 @@ public:
 
     DrawList();
 
-    /// Also lets go of the meshes that nobody else holds any more. See `RenderSettings::coarseBelowPixels`.
-    void Begin(const Viewpoint& viewpoint, const Vec3& sunDirection, float coarseBelowPixels = 0);
+    /// Also lets go of the meshes that nobody else holds any more. See `RenderSettings::coarseBelowPixels` and
+    /// `RenderSettings::coarseShadows`.
+    void Begin(const Viewpoint& viewpoint, const Vec3& sunDirection, float coarseBelowPixels = 0,
+               bool coarseShadows = false);
 
     void AddMesh(const Asset<Mesh>& mesh, const Mat4& matrix, const Material& material, const Color& tint,
                  bool castsShadow);
@@ -99,6 +101,7 @@ private:
     BakedMesh& Baked(const Asset<Mesh>& mesh);
     /// Whether a thing of this size at this distance is drawn coarse; it bakes the coarse mesh if need be.
     bool IsCoarse(const Asset<Mesh>& mesh, BakedMesh& baked, const Bounds& bounds, float distance);
+    static void BakeCoarse(const Asset<Mesh>& mesh, BakedMesh& baked);
     void AddShadow(Item item, const Bounds& bounds);
 
     std::unordered_map<Asset<Mesh>, BakedMesh> meshes;
@@ -107,6 +110,7 @@ private:
     Viewpoint view;
     /// A model is coarse where its size over its distance is below this.
     float coarseBelowSlope = 0;
+    bool allShadowsCoarse = false;
     /// How far a shadow moves for each unit that its caster rises.
     Vec3 shadowSlope;
 

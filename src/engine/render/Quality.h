@@ -32,9 +32,13 @@ struct RenderSettings
     /// eye. A software renderer shades every corner that it is given, seen or not; anywhere else the further draw
     /// calls cost more than they save. It takes effect when the scenery is next merged.
     bool cutSceneryFine = false;
+    /// Every model casts its shadow with its coarse mesh, whatever its size. A shadow shows only the outline of what
+    /// casts it, which few sides keep nearly whole; a software renderer spends much of a frame on a crowd's shadows.
+    bool coarseShadows = false;
 };
 BOOST_DESCRIBE_STRUCT(RenderSettings, (),
-                      (multisampling, shadowMapSize, smoothEdges, presentLate, coarseBelowPixels, cutSceneryFine))
+                      (multisampling, shadowMapSize, smoothEdges, presentLate, coarseBelowPixels, cutSceneryFine,
+                       coarseShadows))
 
 /// The content of "settings/Quality".
 struct QualitySettings

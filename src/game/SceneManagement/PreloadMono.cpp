@@ -60,6 +60,7 @@ void PreloadMono::FitQualityTo(std::string_view deviceName)
     {
         settings.coarseBelowPixels = SoftwareCoarseBelowPixels;
         settings.cutSceneryFine = true;
+        settings.coarseShadows = true;
     }
     Quality::SetCurrent(settings);
 }

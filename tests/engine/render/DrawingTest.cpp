@@ -327,6 +327,26 @@ TEST_F(Drawing, WhatLooksSmallIsDrawnCoarseWhereTheQualitySaysSo)
     EXPECT_EQ(costWhereCoarseBelow(0), full);
 }
 
+TEST_F(Drawing, EveryShadowIsCastCoarseWhereTheQualitySaysSo)
+{
+    // Near enough that the model itself keeps all its sides.
+    Put(R"("Model": {"mesh": {"shape": "Cylinder", "size": 0.9, "sides": 8}})");
+    const auto costWithCoarseShadows = [&](bool coarse) {
+        RenderSettings settings = Quality::Current();
+        settings.coarseBelowPixels = 10;
+        settings.coarseShadows = coarse;
+        Quality::SetCurrent(settings);
+        run.GetEngine().Step(run.frameSeconds);
+        return Renderer::LastFrame().triangles;
+    };
+    costWithCoarseShadows(false);
+    const int full = costWithCoarseShadows(false);
+
+    // The shadow has five sides instead of six; the model keeps its eight.
+    EXPECT_EQ(costWithCoarseShadows(true), full - (20 - 16));
+    EXPECT_EQ(costWithCoarseShadows(false), full);
+}
+
 TEST_F(Drawing, SceneryCutFineCostsOnlyTheFacesThatTurnTowardsTheEye)
 {
     const auto cost = [&] {

@@ -113,6 +113,7 @@ TEST(Boot, OnlyOneFamilyOfChipsLosesMultisampling)
     EXPECT_FALSE(Quality::Current().presentLate);
     EXPECT_EQ(Quality::Current().coarseBelowPixels, 0);
     EXPECT_FALSE(Quality::Current().cutSceneryFine);
+    EXPECT_FALSE(Quality::Current().coarseShadows);
 }
 
 TEST(Boot, ASoftwareRendererSmoothsEdgesWithoutMultisamplingPresentsLateAndDrawsWhatIsFarCoarse)
@@ -130,6 +131,7 @@ TEST(Boot, ASoftwareRendererSmoothsEdgesWithoutMultisamplingPresentsLateAndDraws
         EXPECT_EQ(Quality::Current().presentLate, software) << device;
         EXPECT_EQ(Quality::Current().coarseBelowPixels > 0, software) << device;
         EXPECT_EQ(Quality::Current().cutSceneryFine, software) << device;
+        EXPECT_EQ(Quality::Current().coarseShadows, software) << device;
         EXPECT_EQ(Quality::Current().shadowMapSize, software ? 512 : 1024) << device;
     }
 }
