@@ -23,6 +23,16 @@ Pass PassOf(const Material& material, const Color& color)
     return material.transparent || color.a < 1 ? Pass::Transparent : Pass::Opaque;
 }
 
+/// A flattened shadow shows only where its caster's corners lie, so its faces can share them: a box then has eight
+/// corners to work out rather than twenty-four.
+Triangles OnlyCorners(Triangles triangles)
+{
+    for (Triangle& triangle : triangles)
+        for (Vertex& corner : triangle)
+            corner = Vertex(corner.position, Color{});
+    return triangles;
+}
+
 } // namespace
 
 DrawList::DrawList()
@@ -70,7 +80,7 @@ void DrawList::BakeCoarse(const Asset<Mesh>& mesh, BakedMesh& baked)
     baked.coarse = std::make_unique<BakedMesh::Coarse>();
     BakedMesh::Coarse& made = *baked.coarse;
     const Triangles triangles = coarse.Bake();
-    const Triangles shadow = coarse.Simplified().Bake();
+    const Triangles shadow = OnlyCorners(coarse.Simplified().Bake());
     made.triangles = &baked.triangles;
     made.shadow = &baked.shadow;
     if (triangles.size() < baked.triangles.Size())
@@ -93,7 +103,7 @@ DrawList::BakedMesh& DrawList::Baked(const Asset<Mesh>& mesh)
     {
         const Triangles triangles = mesh->Bake();
         baked.triangles.Fill(triangles, GL_STATIC_DRAW);
-        baked.shadow.Fill(mesh->Simplified().Bake(), GL_STATIC_DRAW);
+        baked.shadow.Fill(OnlyCorners(mesh->Simplified().Bake()), GL_STATIC_DRAW);
         baked.bounds = BoundsOf(triangles);
         baked.number = ++meshesBaked;
     }

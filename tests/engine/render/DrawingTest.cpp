@@ -1,6 +1,7 @@
 #include "engine/content/Scenes.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Model.h"
 #include "engine/render/Quality.h"
 #include "engine/render/Renderer.h"
@@ -345,6 +346,25 @@ TEST_F(Drawing, EveryShadowIsCastCoarseWhereTheQualitySaysSo)
     // The shadow has five sides instead of six; the model keeps its eight.
     EXPECT_EQ(costWithCoarseShadows(true), full - (20 - 16));
     EXPECT_EQ(costWithCoarseShadows(false), full);
+}
+
+TEST_F(Drawing, AShadowWorksOutEachCornerOfItsCasterOnlyOnce)
+{
+    const Model& cube = Put(R"("Model": {"mesh": "Cube"})").Require<Model>();
+    const Camera& camera = Camera::Main();
+    const Mat4 viewProjection = camera.Projection() * camera.View();
+    DrawList list;
+    list.Begin({camera.GetTransform().Position(), viewProjection, FrustumOf(viewProjection)},
+               Normalized(Vec3(1, -1, 0)));
+    list.AddMesh(cube.mesh, Mat4(1), Material{}, Color{}, true);
+    list.Finish();
+
+    // Each face of the cube needs corners of its own, for its normal, but its shadow needs only the eight.
+    ASSERT_EQ(list.Batches().size(), 2);
+    EXPECT_EQ(list.Batches()[0].pass, Pass::Opaque);
+    EXPECT_EQ(list.Batches()[0].triangles->VertexCount(), 24);
+    EXPECT_EQ(list.Batches()[1].pass, Pass::Shadow);
+    EXPECT_EQ(list.Batches()[1].triangles->VertexCount(), 8);
 }
 
 TEST_F(Drawing, SceneryCutFineCostsOnlyTheFacesThatTurnTowardsTheEye)
