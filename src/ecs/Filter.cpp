@@ -20,6 +20,13 @@ int Filter::NextTypeListSlot()
     return slots++;
 }
 
+int Filter::RankOf(const BitSet& set, int id)
+{
+    int rank = 0;
+    set.ForEach([&](int member) { rank += member < id ? 1 : 0; });
+    return rank;
+}
+
 int Filter::NumberOfEntities() const
 {
     int total = 0;

@@ -4,7 +4,9 @@
 #include "ecs/World.h"
 
 #include <algorithm>
+#include <array>
 #include <type_traits>
+#include <utility>
 
 namespace Zorva::Ecs {
 
@@ -41,7 +43,11 @@ public:
     template <Component... Components, class Body>
     Filter For(Body&& body) const
     {
-        Query& query = IncludeAndFind<Components...>();
+        if constexpr (sizeof...(Components) > 0)
+            if (Mask().IsEmpty())
+                return ForPlain<Components...>(body);
+        Include<Components...>();
+        Query& query = GetQuery();
         world->LockComponentOperations();
         try
         {
@@ -86,36 +92,50 @@ private:
         int idx = 0;
     };
 
-    /// Includes the types and finds the query. A filter that has nothing else in its mask finds it through the slot
-    /// of its list of types, which spares hashing and comparing the mask.
-    template <Component... Components>
-    Query& IncludeAndFind() const
+    /// A loop over exactly a list of types, with no tag and nothing else in the mask. It finds the query through the
+    /// slot of its list of types, which spares hashing and comparing the mask, and reaches small archetypes' values
+    /// through the query.
+    template <Component... Components, class Body>
+    Filter ForPlain(Body& body) const
     {
-        if constexpr (sizeof...(Components) > 0)
+        using Recent = RecentQuery<Components...>;
+        World& filtered = Require(world, "the filter's world");
+        if (Recent::worldSerial != filtered.serial) [[unlikely]]
+            FindRecent<Components...>(filtered);
+        Query& query = *Recent::query;
+        Mask() = query.componentMask;
+        filtered.LockComponentOperations();
+        try
         {
-            ComponentMask& mask = Mask();
-            if (mask.IsEmpty())
-            {
-                using Recent = RecentQuery<Components...>;
-                World& filtered = Require(world, "the filter's world");
-                if (Recent::worldSerial != filtered.serial) [[unlikely]]
-                {
-                    Query*& slot = filtered.QuerySlot(TypeListSlot<Components...>());
-                    if (!slot)
-                    {
-                        Include<Components...>();
-                        slot = &GetQuery();
-                    }
-                    Recent::query = slot;
-                    Recent::worldSerial = filtered.serial;
-                }
-                mask = Recent::query->componentMask;
-                return *Recent::query;
-            }
+            VisitPlain<Components...>(body, query, std::index_sequence_for<Components...>());
         }
-        Include<Components...>();
-        return GetQuery();
+        catch (...)
+        {
+            filtered.UnlockComponentOperation();
+            throw;
+        }
+        filtered.UnlockComponentOperation();
+        return *this;
     }
+
+    template <Component... Components>
+    [[gnu::noinline]] void FindRecent(World& filtered) const
+    {
+        using Recent = RecentQuery<Components...>;
+        Query*& slot = filtered.QuerySlot(TypeListSlot<Components...>());
+        if (!slot)
+        {
+            Include<Components...>();
+            slot = &GetQuery();
+        }
+        Recent::query = slot;
+        Recent::worldSerial = filtered.serial;
+        int k = 0;
+        ((Recent::ranks[k++] = RankOf(slot->componentMask.includeComponentSet, ComponentInfo<Components>::id)), ...);
+    }
+
+    /// The position of the id among those in the set, in ascending order.
+    static int RankOf(const BitSet& set, int id);
 
     /// The query of a list of types in the world that last used it, which spares the look-up in the world's slots.
     /// Worlds are told apart by their serial numbers, which are never reused, unlike their addresses.
@@ -124,6 +144,17 @@ private:
     {
         static inline constinit std::uint64_t worldSerial = 0;
         static inline constinit Query* query = nullptr;
+        /// Of each type of the list among the query's included types.
+        static inline constinit std::array<int, sizeof...(Components)> ranks{};
+
+        template <std::size_t K>
+        static int Rank()
+        {
+            if constexpr (sizeof...(Components) == 1)
+                return 0;
+            else
+                return ranks[K];
+        }
     };
 
     /// Each list of types has its own slot in every world, numbered from 0 in the order in which the run first needs
@@ -157,6 +188,41 @@ private:
         // Each count is read when its archetype begins, since a nested loop over the same query renews them.
         for (int i = 0; i < numberOfArchetypes; ++i)
             VisitArchetype<Components...>(body, *query.archetypes[i], query.archetypeEntityNumberBuffer[i]);
+    }
+
+    /// The same for a plain loop, which finds the values of an archetype of one chunk through the query.
+    template <Component... Components, class Body, std::size_t... K>
+    static void VisitPlain(Body& body, Query& query, std::index_sequence<K...>)
+    {
+        using Recent = RecentQuery<Components...>;
+        const int numberOfArchetypes = static_cast<int>(query.archetypes.size());
+        if (numberOfArchetypes <= 1)
+        {
+            if (numberOfArchetypes == 1)
+            {
+                const Archetype& archetype = *query.archetypes[0];
+                const int count = query.archetypeEntityNumberBuffer[0] = archetype.entities.numberOfItems;
+                if (count <= ChunkSize) [[likely]]
+                    Visit(body, archetype, 0, count,
+                          reinterpret_cast<Components*>(query.FirstValue(0, Recent::template Rank<K>()))...);
+                else
+                    VisitArchetype<Components...>(body, archetype, count);
+            }
+            return;
+        }
+        for (int i = 0; i < numberOfArchetypes; ++i)
+            query.archetypeEntityNumberBuffer[i] = query.archetypes[i]->entities.numberOfItems;
+        for (int i = 0; i < numberOfArchetypes; ++i)
+        {
+            // The lists are read afresh, since the body may make archetypes.
+            const Archetype& archetype = *query.archetypes[i];
+            const int count = query.archetypeEntityNumberBuffer[i];
+            if (count <= ChunkSize)
+                Visit(body, archetype, 0, count,
+                      reinterpret_cast<Components*>(query.FirstValue(i, Recent::template Rank<K>()))...);
+            else
+                VisitArchetype<Components...>(body, archetype, count);
+        }
     }
 
     /// The types are known to be registered and in the archetype.

@@ -61,7 +61,7 @@ Query& World::GetQuery(const ComponentMask& componentMaskRef)
 
 Query& World::CreateQuery(const ComponentMask& componentMask)
 {
-    Query& query = *queries.emplace_back(std::make_unique<Query>(Query{componentMask}));
+    Query& query = *queries.emplace_back(std::make_unique<Query>(componentMask));
     queryMap.emplace(componentMask, &query);
     for (const auto& archetype : archetypeMap.archetypes)
         if (componentMask.IsCompatible(archetype->componentBitSet))

@@ -1,6 +1,8 @@
 #include "ecs/EcsFixture.h"
 #include "support/AllocationCounter.h"
 
+#include <numeric>
+
 namespace Zorva::Ecs {
 namespace {
 
@@ -87,6 +89,56 @@ TEST_F(Filters, APlainLoopFindsTheQueryOfItsOwnWorldAndKeepsItsTypes)
         EXPECT_THAT(Numbers(world.Q()), ElementsAre(1, 2));
         EXPECT_EQ(world.Q().For<MarkComp>([](MarkComp&) {}).NumberOfEntities(), 1);
     }
+}
+
+TEST_F(Filters, APlainLoopReadsEachTypeOfItsListInAnyOrder)
+{
+    // One archetype of several chunks and one of less than a chunk.
+    for (int i = 0; i < 150; ++i)
+        Make(i, ListComp{.values = {i}});
+    for (int i = 150; i < 160; ++i)
+        Make(i, ListComp{.values = {i}}, MarkComp());
+
+    std::vector<int> forwards;
+    world.Q().For<NumberComp, ListComp>([&](NumberComp& number, ListComp& list) {
+        EXPECT_EQ(list.values.at(0), number.value);
+        forwards.push_back(number.value);
+    });
+    std::vector<int> backwards;
+    world.Q().For<ListComp, NumberComp>([&](Entity entity, ListComp& list, NumberComp& number) {
+        EXPECT_EQ(list.values.at(0), number.value);
+        EXPECT_EQ(&entity.GetComponent<NumberComp>(), &number);
+        backwards.push_back(number.value);
+    });
+    std::vector<int> all(160);
+    std::iota(all.begin(), all.end(), 0);
+    EXPECT_EQ(forwards, all);
+    EXPECT_EQ(backwards, all);
+}
+
+TEST_F(Filters, ANestedLoopOverTheSameTypesTakesItsOwnSnapshot)
+{
+    Make(1);
+    Make(2);
+    Make(3, MarkComp());
+    std::vector<int> outer;
+    std::vector<int> inner;
+    world.Q().For<NumberComp>([&](Entity entity, NumberComp& number) {
+        outer.push_back(number.value);
+        if (outer.size() > 1)
+            return;
+        // A new entity in a visited archetype, and one in an archetype that is made now.
+        world.CreateEntity(NumberComp{.value = 4});
+        BitSet set = world.GetEntityData(entity.id).componentBitSet;
+        set.SetBit(ComponentInfo<ListComp>::Id());
+        const Entity moved = world.CreateEntity(NumberComp{.value = 5});
+        world.MoveToArchetype(moved.id, set);
+        world.Q().For<NumberComp>([&](NumberComp& nested) { inner.push_back(nested.value); });
+        entity.Destroy();
+    });
+    EXPECT_THAT(outer, ElementsAre(1, 2, 3));
+    EXPECT_THAT(inner, ElementsAre(1, 2, 4, 3, 5));
+    EXPECT_THAT(Numbers(world.Q()), ElementsAre(4, 2, 3, 5));
 }
 
 TEST_F(Filters, ABodyKeepsItsReferencesWhileItCreatesEntities)
