@@ -20,16 +20,6 @@ EntityCommandBuffer::EntityCommandBuffer(World& world)
 {
 }
 
-void EntityCommandBuffer::RemoveComponent(EntityId entity, int componentId)
-{
-    // Field by field: a record built whole on the stack and then copied stalls the processor.
-    ComponentOperation& operation = componentOperations.Add();
-    operation.entityId = entity;
-    operation.dataIdx = -1;
-    operation.componentId = static_cast<std::uint8_t>(CheckedIndex(componentId, BitSet::Capacity));
-    operation.newComponent = false;
-}
-
 void EntityCommandBuffer::CreateAddOperationPool(int componentId)
 {
     std::unique_ptr<IOperationPool>& pool = At(addOperationPoolMap, componentId);

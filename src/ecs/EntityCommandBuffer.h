@@ -27,7 +27,16 @@ public:
         operation.newComponent = false;
     }
 
-    void RemoveComponent(EntityId entity, int componentId);
+    void RemoveComponent(EntityId entity, int componentId)
+    {
+        const auto id = static_cast<std::uint8_t>(CheckedIndex(componentId, BitSet::Capacity));
+        // Field by field: a record built whole on the stack and then copied stalls the processor.
+        ComponentOperation& operation = componentOperations.Add();
+        operation.entityId = entity;
+        operation.dataIdx = -1;
+        operation.componentId = id;
+        operation.newComponent = false;
+    }
     void DestroyEntity(EntityId entity) { destroyedEntities.Add() = entity; }
 
     /// Destroys first, then moves each changed entity once, then writes the values in recording order. Dead entities

@@ -61,7 +61,11 @@ public:
     template <Component T>
     void RemoveComponent(EntityId entityId)
     {
-        RemoveComponent(entityId, ComponentInfo<T>::Id());
+        // Recorded in line, since a loop that removes does little else.
+        if (IsLocked())
+            entityCommandBuffer.RemoveComponent(entityId, ComponentInfo<T>::Id());
+        else
+            RemoveComponent(entityId, ComponentInfo<T>::Id());
     }
 
     /// A `NullReferenceError` if the entity lacks it. Use the reference at once: after a structural change in the
