@@ -100,8 +100,8 @@ void EntityCommandBuffer::EditSets(int first, int end)
         BitSet& set = slot.componentBitSet;
         if (!operation.IsAdd())
             set.ClearBit(operation.componentId);
-        else
-            operation.newComponent = !set.TestAndSetBit(operation.componentId);
+        else if (set.TestAndSetBit(operation.componentId))
+            operation.newComponent = false;
     }
 }
 

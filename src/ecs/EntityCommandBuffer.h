@@ -24,7 +24,8 @@ public:
         operation.entityId = entity;
         operation.dataIdx = dataIdx;
         operation.componentId = static_cast<std::uint8_t>(ComponentInfo<T>::id);
-        operation.newComponent = false;
+        // Most adds are new, so that editing the sets seldom has to write the record again.
+        operation.newComponent = true;
     }
 
     void RemoveComponent(EntityId entity, int componentId)

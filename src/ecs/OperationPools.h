@@ -18,7 +18,8 @@ struct ComponentOperation
     /// The index of the value in the add pool of the type, or -1 for a removal.
     int dataIdx = -1;
     std::uint8_t componentId = 0;
-    /// Whether this is the add that gives the entity the component, as found when the sets are edited.
+    /// Whether this is the add that gives the entity the component, as found when the sets are edited. It is recorded
+    /// true.
     bool newComponent = false;
 };
 static_assert(BitSet::Capacity <= 256, "a component id must fit a byte of a ComponentOperation");
