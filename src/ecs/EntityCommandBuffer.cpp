@@ -149,6 +149,9 @@ bool EntityCommandBuffer::FollowsSuit(int next, int end, const Edge& edge) const
 
 void EntityCommandBuffer::WriteValues(int& next, int end)
 {
+    // Every add has its value in a pool, so without values there is nothing to write.
+    if (std::ranges::all_of(usedOperationPools, [](const IOperationPool* pool) { return pool->IsEmpty(); }))
+        return;
     while (next < end)
         if (const ComponentOperation& operation = componentOperations[next]; operation.IsAdd())
             At(addOperationPoolMap, operation.componentId)->Execute(world, componentOperations, next, end);

@@ -38,6 +38,8 @@ public:
     /// of live entities only.
     virtual void ExecuteWithoutHook(const EntityData& slot, int operationIdx) = 0;
     virtual void Reset() = 0;
+    /// Whether no value has been recorded since the last `Reset`.
+    virtual bool IsEmpty() const = 0;
 };
 
 /// Writes a component of an entity whose archetype has a pool for it. Only a new one goes through the assign hook.
@@ -80,6 +82,8 @@ public:
                 value = T();
         values.numberOfItems = 0;
     }
+
+    bool IsEmpty() const override { return values.numberOfItems == 0; }
 
 private:
     static constexpr int InitialCapacity = 32;
