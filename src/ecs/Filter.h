@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <type_traits>
 #include <utility>
 
@@ -243,11 +244,20 @@ private:
         {
             // The body may grow the entity list, so it gets a copy that is looked up afresh. Chunks never move.
             if constexpr (std::is_invocable_v<Body&, Entity, Components&...>)
+            {
+                // A body that changes its entity takes long enough that the processor reads the list too late
+                // unasked. Asking past its end does no harm.
+                __builtin_prefetch(reinterpret_cast<const void*>(
+                    reinterpret_cast<std::uintptr_t>(archetype.entities.begin() + first + i) + EntitiesAhead));
                 body(Entity(archetype.entities[first + i]), components[i]...);
+            }
             else
                 body(components[i]...);
         }
     }
+
+    /// How far ahead of a loop over entities their list is fetched, in bytes.
+    static constexpr std::uintptr_t EntitiesAhead = 1024;
 
     ComponentMask& Mask() const { return Require(componentMask, "the filter's mask"); }
     void IncludeTag() const;
