@@ -262,37 +262,55 @@ void AddOperationPool<T>::Execute(const World& world, const ECSDynamicArray<Comp
     if (next >= end)
         return;
     // Only the assign hook runs foreign code, which may make the lists grow, so the operations are found afresh after
-    // it. `next` is kept at the operation under way, for whatever may throw.
+    // it. Chunks never move, so the one last written stays at hand across it. `next` is left at the operation under
+    // way should anything throw.
     CheckedIndex(end - 1, operations.numberOfItems);
     const ComponentOperation* recorded = operations.begin();
     const int id = ComponentInfo<T>::id;
     const Archetype* archetype = nullptr;
     ComponentPool<T>* pool = nullptr;
+    T* chunk = nullptr;
+    int chunkFirst = 0;
     int i = next;
-    for (; i < end; ++i)
+    try
     {
-        const ComponentOperation& operation = recorded[i];
-        if (!operation.IsAdd() || operation.componentId != id)
-            break;
+        for (; i < end; ++i)
+        {
+            const ComponentOperation& operation = recorded[i];
+            if (!operation.IsAdd() || operation.componentId != id)
+                break;
+            const EntityData& slot = world.GetEntityData(operation.entityId);
+            if (slot.generationId != operation.entityId.generationId)
+                continue;
+            // A later removal in the batch may have taken the component away again.
+            if (!slot.componentBitSet.IsBitSet(id))
+                continue;
+            if (slot.archetype != archetype || !archetype)
+            {
+                archetype = slot.archetype;
+                pool = &Require(Require(archetype, "the archetype").template GetComponentPool<T>(), "the pool");
+                chunk = nullptr;
+            }
+            const int row = slot.archetypeIdx;
+            if (operation.newComponent && ComponentPool<T>::Assign)
+            {
+                pool->SetNewComponent(row, std::move(values[operation.dataIdx]));
+                recorded = operations.begin();
+                continue;
+            }
+            CheckedIndex(row, pool->components.Capacity());
+            if (!chunk || static_cast<unsigned>(row - chunkFirst) >= static_cast<unsigned>(ChunkSize))
+            {
+                chunkFirst = row - row % ChunkSize;
+                chunk = &pool->components.UncheckedItem(chunkFirst);
+            }
+            chunk[row - chunkFirst] = std::move(values[operation.dataIdx]);
+        }
+    }
+    catch (...)
+    {
         next = i;
-        const EntityData& slot = world.GetEntityData(operation.entityId);
-        if (slot.generationId != operation.entityId.generationId)
-            continue;
-        // A later removal in the batch may have taken the component away again.
-        if (!slot.componentBitSet.IsBitSet(id))
-            continue;
-        if (slot.archetype != archetype || !archetype)
-        {
-            archetype = slot.archetype;
-            pool = &Require(Require(archetype, "the archetype").template GetComponentPool<T>(), "the pool");
-        }
-        if (operation.newComponent && ComponentPool<T>::Assign)
-        {
-            pool->SetNewComponent(slot.archetypeIdx, std::move(values[operation.dataIdx]));
-            recorded = operations.begin();
-        }
-        else
-            (*pool)[slot.archetypeIdx] = std::move(values[operation.dataIdx]);
+        throw;
     }
     next = i;
 }
