@@ -79,6 +79,7 @@ void EntityCommandBuffer::Play(Batch& batch)
         world.DestroyEntity(destroyedEntities[i]);
 
     EditSets(batch.firstOperation, batch.endOperation);
+    sweep = {};
     MoveEntities(batch.endMoved, batch.endOperation);
     batch.writingValues = true;
     WriteValues(batch.endWritten, batch.endOperation);
@@ -109,6 +110,7 @@ void EntityCommandBuffer::EditSets(int first, int end)
 /// another make the same move without hooks, they move at once.
 void EntityCommandBuffer::MoveEntities(int& next, int end)
 {
+    const int first = next;
     while (next < end)
     {
         const ComponentOperation& operation = componentOperations[next];
@@ -127,6 +129,10 @@ void EntityCommandBuffer::MoveEntities(int& next, int end)
             const std::span<const ComponentOperation> rest{&componentOperations[next],
                                                            static_cast<std::size_t>(end - next)};
             const int moved = world.MoveAll(edge, rest);
+            // When one archetype's move is the whole batch, nothing moves after it, and each operation's entity is
+            // found by its place in the batch.
+            if (moved > 0 && next == first && moved == end - next)
+                sweep = {.archetype = edge.to, .rowOfFirst = edge.to->entities.numberOfItems - moved - next};
             next += moved > 0 ? moved : world.MoveRows(edge, rest);
             continue;
         }
@@ -152,6 +158,17 @@ void EntityCommandBuffer::WriteValues(int& next, int end)
     // Every add has its value in a pool, so without values there is nothing to write.
     if (std::ranges::all_of(usedOperationPools, [](const IOperationPool* pool) { return pool->IsEmpty(); }))
         return;
+    if (sweep.archetype)
+    {
+        while (next < end)
+        {
+            if (const ComponentOperation& operation = componentOperations[next]; !operation.IsAdd())
+                ++next;
+            else if (!At(addOperationPoolMap, operation.componentId)
+                          ->ExecuteInRows(*sweep.archetype, sweep.rowOfFirst, componentOperations, next, end))
+                break;
+        }
+    }
     while (next < end)
         if (const ComponentOperation& operation = componentOperations[next]; operation.IsAdd())
             At(addOperationPoolMap, operation.componentId)->Execute(world, componentOperations, next, end);

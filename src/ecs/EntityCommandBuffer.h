@@ -86,7 +86,16 @@ private:
     void ForEachLiveOperation(int& next, int end, Pass pass);
     void Clear();
 
+    /// The archetype that a batch's one move took all of its entities to, if it did, and the row of the entity of
+    /// operation 0 there.
+    struct Sweep
+    {
+        const Archetype* archetype = nullptr;
+        int rowOfFirst = 0;
+    };
+
     World& world;
+    Sweep sweep;
     std::array<std::unique_ptr<IOperationPool>, BitSet::Capacity> addOperationPoolMap;
     std::vector<IOperationPool*> usedOperationPools;
     ECSDynamicArray<EntityId> destroyedEntities;

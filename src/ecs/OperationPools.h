@@ -34,6 +34,11 @@ public:
     /// the first one that is not, or at the one whose hook failed. Runs after every entity of the batch has moved.
     virtual void Execute(const World& world, const ECSDynamicArray<ComponentOperation>& operations, int& next,
                          int end) = 0;
+    /// The same for a batch whose entities are all in `archetype`, each with one operation, the entity of operation i
+    /// in row `rowOfFirst + i`. It runs no hook: where the type has an assign hook it returns false and leaves the
+    /// operations to `Execute`.
+    virtual bool ExecuteInRows(const Archetype& archetype, int rowOfFirst,
+                               const ECSDynamicArray<ComponentOperation>& operations, int& next, int end) = 0;
     /// Stands in for `Execute` once a hook has failed: it runs no hook, and so it cannot fail. It is given the slots
     /// of live entities only.
     virtual void ExecuteWithoutHook(const EntityData& slot, int operationIdx) = 0;
@@ -66,6 +71,26 @@ public:
 
     void Execute(const World& world, const ECSDynamicArray<ComponentOperation>& operations, int& next,
                  int end) override;
+
+    bool ExecuteInRows(const Archetype& archetype, int rowOfFirst,
+                       const ECSDynamicArray<ComponentOperation>& operations, int& next, int end) override
+    {
+        if (ComponentPool<T>::Assign)
+            return false;
+        CheckedIndex(end - 1, operations.numberOfItems);
+        const ComponentOperation* const recorded = operations.begin();
+        ECSChunkArray<T>& column =
+            Require(archetype.template GetComponentPool<T>(), "the pool of a batch's archetype").components;
+        const int id = ComponentInfo<T>::id;
+        for (; next < end; ++next)
+        {
+            const ComponentOperation& operation = recorded[next];
+            if (!operation.IsAdd() || operation.componentId != id)
+                break;
+            column[rowOfFirst + next] = std::move(values[operation.dataIdx]);
+        }
+        return true;
+    }
 
     void ExecuteWithoutHook(const EntityData& slot, int operationIdx) override
     {

@@ -1,6 +1,8 @@
 #include "ecs/EcsFixture.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace Zorva::Ecs {
 namespace {
@@ -48,6 +50,28 @@ TEST_F(Playback, CombinesTheOperationsOfOneEntity)
         EXPECT_EQ(holds ? std::optional(entity.GetComponent<HookedComp>().value) : std::nullopt, test.result);
         EXPECT_EQ(hookCalls, test.hooks);
     }
+}
+
+TEST_F(Playback, ABatchThatMovesAWholeArchetypeWritesEachEntityItsOwnValue)
+{
+    for (int i = 0; i < 150; ++i)
+        Make(i);
+    // A value that owns memory, written by place, and one that goes through its assign hook in recording order.
+    world.Q().For<NumberComp>(
+        [](Entity entity, const NumberComp& number) { entity.AddComponent(ListComp{.values = {number.value}}); });
+    hookCalls.clear();
+    world.Q().For<NumberComp>(
+        [](Entity entity, const NumberComp& number) { entity.AddComponent(HookedComp{.value = number.value}); });
+
+    std::vector<std::string> assigned;
+    int visits = 0;
+    world.Q().For<NumberComp, ListComp, HookedComp>([&](const NumberComp& number, ListComp& list, HookedComp& hooked) {
+        EXPECT_EQ(list.values, std::vector{number.value});
+        EXPECT_EQ(hooked.value, number.value);
+        assigned.push_back("assign " + std::to_string(visits++));
+    });
+    EXPECT_EQ(visits, 150);
+    EXPECT_EQ(hookCalls, assigned);
 }
 
 TEST_F(Playback, DestroysThenMovesThenWrites)

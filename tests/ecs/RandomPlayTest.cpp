@@ -36,6 +36,12 @@ protected:
             roll < 998 || depth > 0 ? Loop() : FailingSweep();
     }
 
+    void Sweep()
+    {
+        if (sweepRandom() % 4 == 0)
+            SweepNumbersOnly();
+    }
+
     void ExpectAgreement()
     {
         for (Name name = 0; name < handles.size(); ++name)
@@ -48,6 +54,7 @@ protected:
 
     int deepest = 0;
     int failedSweeps = 0;
+    int numberSweeps = 0;
     std::map<Name, Record> model;
 
 private:
@@ -171,6 +178,23 @@ private:
         ++failedSweeps;
     }
 
+    /// Every entity that holds only a number makes the same change, so that the batch moves their whole archetype and
+    /// writes the values by place.
+    void SweepNumbersOnly()
+    {
+        const int type = 1 + static_cast<int>(sweepRandom() % 2);
+        const std::optional<int> value =
+            sweepRandom() % 4 ? std::optional(static_cast<int>(sweepRandom() % 1000)) : std::nullopt;
+        depth = 1;
+        world.Q().Include<NumberComp>().Exclude<ListComp, OwnerComp>().For([&](Entity entity) {
+            Change(names.at(entity), value ? std::optional(*value + entity.id.idx) : value, type);
+        });
+        depth = 0;
+        for (const auto& change : std::exchange(deferred, {}))
+            change();
+        ++numberSweeps;
+    }
+
     static int ValueOf(const NumberComp& component) { return component.value; }
     static int ValueOf(const ListComp& component) { return component.values.at(0); }
     static int ValueOf(const OwnerComp& component) { return Require(component.owned, "the owned value"); }
@@ -202,10 +226,12 @@ TEST_F(RandomPlay, AgreesWithAPlainMap)
     {
         for (int step = 0; step < 200; ++step)
             Step();
+        Sweep();
         ExpectAgreement();
     }
     EXPECT_EQ(deepest, 3);
     EXPECT_GT(failedSweeps, 0);
+    EXPECT_GT(numberSweeps, 0);
     EXPECT_GT(model.size(), 10u * ChunkSize);
 }
 
