@@ -81,13 +81,24 @@ public:
         const ComponentOperation* const recorded = operations.begin();
         ECSChunkArray<T>& column =
             Require(archetype.template GetComponentPool<T>(), "the pool of a batch's archetype").components;
+        // The rows are checked at once, and written a chunk at a time.
+        CheckedIndex(rowOfFirst + next, column.Capacity());
+        CheckedIndex(rowOfFirst + end - 1, column.Capacity());
         const int id = ComponentInfo<T>::id;
+        T* chunk = nullptr;
+        int chunkFirst = 0;
         for (; next < end; ++next)
         {
             const ComponentOperation& operation = recorded[next];
             if (!operation.IsAdd() || operation.componentId != id)
                 break;
-            column[rowOfFirst + next] = std::move(values[operation.dataIdx]);
+            const int row = rowOfFirst + next;
+            if (!chunk || row - chunkFirst >= ChunkSize)
+            {
+                chunkFirst = row - row % ChunkSize;
+                chunk = &column.UncheckedItem(chunkFirst);
+            }
+            chunk[row - chunkFirst] = std::move(values[operation.dataIdx]);
         }
         return true;
     }
