@@ -19,24 +19,14 @@ public:
     {
         AddOperationPool<T>& pool = GetAddOperationPool<T>();
         const int dataIdx = pool.Add(std::move(component));
-        // Field by field: a record built whole on the stack and then copied stalls the processor.
-        ComponentOperation& operation = componentOperations.Add();
-        operation.entityId = entity;
-        operation.dataIdx = dataIdx;
-        operation.componentId = static_cast<std::uint8_t>(ComponentInfo<T>::id);
         // Most adds are new, so that editing the sets seldom has to write the record again.
-        operation.newComponent = true;
+        componentOperations.Add().Record(entity, dataIdx, static_cast<std::uint8_t>(ComponentInfo<T>::id), true);
     }
 
     void RemoveComponent(EntityId entity, int componentId)
     {
         const auto id = static_cast<std::uint8_t>(CheckedIndex(componentId, BitSet::Capacity));
-        // Field by field: a record built whole on the stack and then copied stalls the processor.
-        ComponentOperation& operation = componentOperations.Add();
-        operation.entityId = entity;
-        operation.dataIdx = -1;
-        operation.componentId = id;
-        operation.newComponent = false;
+        componentOperations.Add().Record(entity, -1, id, false);
     }
     void DestroyEntity(EntityId entity) { destroyedEntities.Add() = entity; }
 

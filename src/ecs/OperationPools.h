@@ -3,7 +3,10 @@
 #include "ecs/Archetype.h"
 #include "ecs/EntityDataList.h"
 
+#include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace Zorva::Ecs {
 
@@ -14,6 +17,15 @@ struct ComponentOperation
 {
     bool IsAdd() const { return dataIdx >= 0; }
 
+    /// Writes the record with two stores, which a loop that records many keeps up with best.
+    void Record(EntityId entity, int data, std::uint8_t id, bool isNew)
+    {
+        entityId = entity;
+        const std::uint64_t rest =
+            static_cast<std::uint32_t>(data) | std::uint64_t{id} << 32 | std::uint64_t{isNew} << 40;
+        std::memcpy(reinterpret_cast<std::byte*>(this) + sizeof(EntityId), &rest, sizeof(rest));
+    }
+
     EntityId entityId;
     /// The index of the value in the add pool of the type, or -1 for a removal.
     int dataIdx = -1;
@@ -23,6 +35,10 @@ struct ComponentOperation
     bool newComponent = false;
 };
 static_assert(BitSet::Capacity <= 256, "a component id must fit a byte of a ComponentOperation");
+static_assert(std::endian::native == std::endian::little && sizeof(ComponentOperation) == 16 &&
+                  offsetof(ComponentOperation, dataIdx) == 8 && offsetof(ComponentOperation, componentId) == 12 &&
+                  offsetof(ComponentOperation, newComponent) == 13,
+              "the layout that `Record` writes");
 
 /// The recorded values of one component type.
 class IOperationPool
