@@ -101,10 +101,12 @@ private:
     {
         using Recent = RecentQuery<Components...>;
         World& filtered = Require(world, "the filter's world");
+        ComponentMask& mask = Mask();
         if (Recent::worldSerial != filtered.serial) [[unlikely]]
-            FindRecent<Components...>(filtered);
+            FindRecent<Components...>(filtered, mask);
         Query& query = *Recent::query;
-        Mask() = query.componentMask;
+        // The rest of the mask is empty, here as in the query.
+        mask.includeComponentSet = query.componentMask.includeComponentSet;
         filtered.LockComponentOperations();
         try
         {
@@ -119,15 +121,16 @@ private:
         return *this;
     }
 
+    /// Takes what it needs by argument, so that the filter itself may stay in registers.
     template <Component... Components>
-    [[gnu::noinline]] void FindRecent(World& filtered) const
+    [[gnu::noinline]] static void FindRecent(World& filtered, ComponentMask& mask)
     {
         using Recent = RecentQuery<Components...>;
         Query*& slot = filtered.QuerySlot(TypeListSlot<Components...>());
         if (!slot)
         {
-            Include<Components...>();
-            slot = &GetQuery();
+            (mask.IncludeComponent(ComponentInfo<Components>::Id()), ...);
+            slot = &filtered.GetQuery(mask);
         }
         Recent::query = slot;
         Recent::worldSerial = filtered.serial;
