@@ -19,6 +19,7 @@ Edge::Edge(Archetype* from, Archetype& to) : from(from), to(&to)
     };
     for (const int id : to.componentIds)
     {
+        // The types only in `to` need nothing: the caller writes their values where the defaults are.
         IComponentPool& target = *to.GetComponentPool(id);
         if (IComponentPool* source = from ? from->GetComponentPool(id) : nullptr)
         {
@@ -27,8 +28,6 @@ Edge::Edge(Archetype* from, Archetype& to) : from(from), to(&to)
             else
                 carried.push_back({source, &target});
         }
-        else
-            added.push_back(&target);
     }
     if (from)
         for (const int id : from->componentIds)
@@ -69,6 +68,16 @@ void Archetype::FindHookedComponents()
         if (GetComponentPool(id)->HasResetHook())
             hookedComponents.SetBit(id);
     hookRevisionSeen = resetHookRevision;
+}
+
+void Archetype::Grow(int rows)
+{
+    while (rowCapacity < rows)
+    {
+        for (const auto& pool : componentPools)
+            pool->AddChunk();
+        rowCapacity += ChunkSize;
+    }
 }
 
 std::string Archetype::ToString() const

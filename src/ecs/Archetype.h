@@ -47,8 +47,6 @@ struct Edge
     std::vector<Column> carried;
     /// The types in both whose values are copied byte by byte.
     std::vector<PlainColumn> plainCarried;
-    /// The types only in `to`, whose values the caller writes.
-    std::vector<IComponentPool*> added;
     /// The types only in `from`, apart from those in `plainDropped`.
     std::vector<IComponentPool*> dropped;
     /// The types only in `from` whose values are bytes. Only `from` and the default are used.
@@ -73,7 +71,8 @@ private:
     Edge* recent = nullptr;
 };
 
-/// All entities that hold exactly one set of components. An entity has the same index in `entities` and in every pool.
+/// All entities that hold exactly one set of components. An entity has the same index in `entities` and in every pool,
+/// and the list's count is the count of every pool.
 class Archetype
 {
 public:
@@ -103,6 +102,17 @@ public:
         return hookedComponents;
     }
 
+    /// The rows that every pool has room for. Only `Reserve` grows the pools, so that they all keep this capacity and
+    /// one row's chunk and place serve each of them.
+    int RowCapacity() const { return rowCapacity; }
+
+    /// Makes room in every pool for `rows` rows.
+    void Reserve(int rows)
+    {
+        if (rows > rowCapacity) [[unlikely]]
+            Grow(rows);
+    }
+
     std::string ToString() const;
 
     const BitSet componentBitSet;
@@ -114,9 +124,12 @@ public:
 
 private:
     void FindHookedComponents();
+    [[gnu::noinline]] void Grow(int rows);
 
     BitSet hookedComponents;
     int hookRevisionSeen = 0;
+    /// A pool starts with one chunk.
+    int rowCapacity = ChunkSize;
     std::array<IComponentPool*, BitSet::Capacity> poolsById{};
 };
 

@@ -17,6 +17,10 @@ struct RowFill
 };
 
 /// What the world needs in order to move and destroy components whose type it does not know.
+///
+/// The pool of an archetype keeps no count of its own: the archetype's entity list says how many rows there are, and
+/// the archetype grows all of its pools together, so that one row's chunk and place serve every pool. The callers pass
+/// the rows in, and have made sure that they lie below the capacity.
 class IComponentPool
 {
 public:
@@ -24,41 +28,38 @@ public:
     IComponentPool& operator=(const IComponentPool&) = delete;
     virtual ~IComponentPool() = default;
 
-    /// Fills the hole with the last value and leaves a default value in the last slot. No hook runs.
-    virtual void SwapAndRemoveComponentMoved(int idx) = 0;
-
-    /// Appends a slot for the caller to fill.
-    virtual void AddComponent() = 0;
+    /// Fills the hole with the value of row `last` and leaves a default value there. No hook runs.
+    virtual void SwapAndRemoveComponentMoved(int idx, int last) = 0;
 
     /// Copies the value from a pool of the same type, which keeps its own. No hook runs. A type that cannot be copied
     /// is an `InvalidOperationError`.
     virtual void CopyComponentData(IComponentPool& otherPool, int componentIdxAtOther, int componentIdx) = 0;
 
     // Moves of whole rows, which the world plans once for each pair of archetypes: it has made sure that `to` holds
-    // the same type and that the rows exist, so none of them checks the type.
+    // the same type and has room for the rows, so none of them checks the type.
 
-    /// Appends the value at `idx` to `to` and fills the hole with the last value. No hook runs.
-    virtual void MoveRowTo(IComponentPool& to, int idx) = 0;
-    /// Appends the values of `rows` to `to`, in that order. They are left behind moved from, for `Compact`.
-    virtual void AppendRowsTo(IComponentPool& to, std::span<const int> rows) = 0;
-    /// Appends all values to `to`, in order, and leaves this pool empty, with default values in the slots that it
-    /// gave up. No hook runs.
-    virtual void MoveAllTo(IComponentPool& to) = 0;
-    /// Appends `count` slots for the caller to fill.
-    virtual void AddComponents(int count) = 0;
+    /// Moves the value at `idx` to row `target` of `to` and fills the hole with the value of row `last`, which is left
+    /// with a default value. No hook runs.
+    virtual void MoveRowTo(IComponentPool& to, int idx, int last, int target) = 0;
+    /// Moves the values of `rows` to `to`, from row `first` on, in that order. They are left behind moved from, for
+    /// `Compact`.
+    virtual void AppendRowsTo(IComponentPool& to, std::span<const int> rows, int first) = 0;
+    /// Moves the first `count` values to `to`, from row `first` on, in order, and leaves default values behind. No
+    /// hook runs.
+    virtual void MoveAllTo(IComponentPool& to, int count, int first) = 0;
     /// Makes room for `ChunkSize` more values.
     virtual void AddChunk() = 0;
-    /// Moves each fill's value from `source` into `hole`, then drops the slots from `newCount` on, leaving default
-    /// values there. No hook runs.
-    virtual void Compact(std::span<const RowFill> fills, int newCount) = 0;
+    /// Moves each fill's value from `source` into `hole`, then leaves default values in the rows from `newCount` up to
+    /// `oldCount`. No hook runs.
+    virtual void Compact(std::span<const RowFill> fills, int newCount, int oldCount) = 0;
 
     virtual bool HasResetHook() const = 0;
     virtual void RunResetHook(int idx) = 0;
 
-    void SwapAndRemove(int idx)
+    void SwapAndRemove(int idx, int last)
     {
         RunResetHook(idx);
-        SwapAndRemoveComponentMoved(idx);
+        SwapAndRemoveComponentMoved(idx, last);
     }
 
     /// The address of the type's id, which tells pools apart faster than their dynamic type does.
@@ -130,8 +131,7 @@ public:
             components[idx] = std::move(value);
     }
 
-    void SwapAndRemoveComponentMoved(int idx) override { FillWithLast(components[idx]); }
-    void AddComponent() override { components.Add(); }
+    void SwapAndRemoveComponentMoved(int idx, int last) override { FillWithLast(components[idx], last); }
 
     void CopyComponentData(IComponentPool& otherPool, int componentIdxAtOther, int componentIdx) override
     {
@@ -142,32 +142,30 @@ public:
             ThrowUncopyable(typeid(T));
     }
 
-    void MoveRowTo(IComponentPool& to, int idx) override
+    void MoveRowTo(IComponentPool& to, int idx, int last, int target) override
     {
         T& value = components[idx];
-        static_cast<ComponentPool&>(to).components.Add() = std::move(value);
-        FillWithLast(value);
+        static_cast<ComponentPool&>(to).components[target] = std::move(value);
+        FillWithLast(value, last);
     }
 
-    void AppendRowsTo(IComponentPool& to, std::span<const int> rows) override
+    void AppendRowsTo(IComponentPool& to, std::span<const int> rows, int first) override
     {
         ECSChunkArray<T>& target = static_cast<ComponentPool&>(to).components;
-        int next = target.numberOfItems;
-        while (target.Capacity() - next < std::ssize(rows))
-            target.AddChunk();
+        if (!rows.empty())
+            CheckedIndex(first + std::ssize(rows) - 1, target.Capacity());
+        int next = first;
         for (const int row : rows)
             target.UncheckedItem(next++) = std::move(components[row]);
-        target.numberOfItems = next;
     }
 
-    void MoveAllTo(IComponentPool& to) override
+    void MoveAllTo(IComponentPool& to, int count, int first) override
     {
         ECSChunkArray<T>& target = static_cast<ComponentPool&>(to).components;
-        const int count = components.numberOfItems;
-        const int first = target.numberOfItems;
-        target.AddComponents(count);
-        if (count > 0)
-            CheckedIndex(count - 1, components.Capacity());
+        if (count <= 0)
+            return;
+        CheckedIndex(count - 1, components.Capacity());
+        CheckedIndex(first + count - 1, target.Capacity());
         if constexpr (std::is_trivially_copyable_v<T>)
         {
             // A run at a time, as long as neither array changes chunks.
@@ -187,22 +185,18 @@ public:
                 target.UncheckedItem(first + i) = std::move(value);
                 value = T();
             }
-        components.numberOfItems = 0;
     }
-
-    void AddComponents(int count) override { components.AddComponents(count); }
 
     void AddChunk() override { components.AddChunk(); }
 
-    void Compact(std::span<const RowFill> fills, int newCount) override
+    void Compact(std::span<const RowFill> fills, int newCount, int oldCount) override
     {
         for (const auto [hole, source] : fills)
             components[hole] = std::move(components[source]);
-        if (components.numberOfItems > 0)
-            CheckedIndex(components.numberOfItems - 1, components.Capacity());
-        for (int i = std::max(newCount, 0); i < components.numberOfItems; ++i)
+        if (oldCount > 0)
+            CheckedIndex(oldCount - 1, components.Capacity());
+        for (int i = std::max(newCount, 0); i < oldCount; ++i)
             components.UncheckedItem(i) = T();
-        components.numberOfItems = newCount;
     }
 
     bool HasResetHook() const override { return Reset != nullptr; }
@@ -234,10 +228,9 @@ private:
         return static_cast<ComponentPool&>(pool);
     }
 
-    void FillWithLast(T& hole)
+    void FillWithLast(T& hole, int lastRow)
     {
-        T& last = components[components.numberOfItems - 1];
-        --components.numberOfItems;
+        T& last = components[lastRow];
         if (&hole != &last)
             hole = std::move(last);
         last = T();

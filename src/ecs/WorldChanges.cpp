@@ -64,38 +64,20 @@ inline void CopyThree(std::byte* target, std::byte* value, std::byte* last, cons
     }
 }
 
-[[noreturn, gnu::cold]] void ThrowMisaligned()
-{
-    throw InvalidOperationError("a pool of an archetype does not hold as many values as it has entities");
-}
-
-/// The value at `hole` moves to `target`, the last value fills the hole and the default is left in the last row.
-/// Every pool of an archetype holds as many values as it has entities, which is checked, so the rows need no other
-/// check.
+/// The value at `hole` moves to `target`, the last value fills the hole and the default is left in the last row. The
+/// rows lie below the capacity that the archetypes share among their pools, so they need no other check.
 inline void MovePlain(const Edge::PlainColumn& column, const Row& hole, const Row& last, const Row& target)
 {
-    ChunkStorage& from = *column.from;
-    ChunkStorage& to = *column.to;
-    if (from.numberOfItems != last.row + 1 || to.numberOfItems != target.row) [[unlikely]]
-        ThrowMisaligned();
-    if (target.row >= to.Capacity()) [[unlikely]]
-        column.toPool->AddChunk();
     const auto size = static_cast<std::size_t>(column.size);
-    std::byte* targetValue = target.In(to, size);
-    from.numberOfItems = last.row;
-    to.numberOfItems = target.row + 1;
-    CopyThree(targetValue, hole.In(from, size), last.In(from, size), column.plainDefault, size);
+    CopyThree(target.In(*column.to, size), hole.In(*column.from, size), last.In(*column.from, size),
+              column.plainDefault, size);
 }
 
 /// The same for a type that the move drops: its value is simply overwritten.
 inline void DropPlain(const Edge::PlainColumn& column, const Row& hole, const Row& last)
 {
-    ChunkStorage& from = *column.from;
-    if (from.numberOfItems != last.row + 1) [[unlikely]]
-        ThrowMisaligned();
     const auto size = static_cast<std::size_t>(column.size);
-    from.numberOfItems = last.row;
-    CopyThree(nullptr, hole.In(from, size), last.In(from, size), column.plainDefault, size);
+    CopyThree(nullptr, hole.In(*column.from, size), last.In(*column.from, size), column.plainDefault, size);
 }
 
 } // namespace
@@ -177,35 +159,34 @@ void World::ChangeArchetype(EntityId entityId, Archetype& newArchetype)
 /// The archetype's last entity fills the hole, in the entity list and in every pool.
 inline void World::MoveRow(EntityId entityId, EntityData& slot, const Edge& edge)
 {
+    Archetype& to = *edge.to;
+    const int target = to.entities.numberOfItems;
+    to.Reserve(target + 1);
     if (Archetype* from = edge.from)
     {
         ECSDynamicArray<Entity>& entities = from->entities;
         const int hole = static_cast<int>(CheckedIndex(slot.archetypeIdx, entities.numberOfItems));
+        const int last = entities.numberOfItems - 1;
         const Row holeRow(hole);
-        const Row lastRow(entities.numberOfItems - 1);
-        const Row targetRow(edge.to->entities.numberOfItems);
+        const Row lastRow(last);
+        const Row targetRow(target);
         for (const Edge::PlainColumn& column : edge.plainCarried)
             MovePlain(column, holeRow, lastRow, targetRow);
         for (const Edge::Column& column : edge.carried)
-            column.from->MoveRowTo(*column.to, hole);
+            column.from->MoveRowTo(*column.to, hole, last, target);
         for (const Edge::PlainColumn& column : edge.plainDropped)
             DropPlain(column, holeRow, lastRow);
         for (IComponentPool* pool : edge.dropped)
-            pool->SwapAndRemoveComponentMoved(hole);
-        const Entity last = entities[--entities.numberOfItems];
-        entities[hole] = last;
-        entityDataList[last.id.idx].archetypeIdx = hole;
+            pool->SwapAndRemoveComponentMoved(hole, last);
+        const Entity moved = entities[last];
+        entities.numberOfItems = last;
+        entities[hole] = moved;
+        entityDataList[moved.id.idx].archetypeIdx = hole;
     }
-    for (IComponentPool* pool : edge.added)
-        if (ChunkStorage& storage = pool->storage; storage.numberOfItems < storage.Capacity()) [[likely]]
-            ++storage.numberOfItems;
-        else
-            pool->AddComponent();
 
-    Archetype& to = *edge.to;
     slot.archetype = &to;
     slot.componentBitSet = to.componentBitSet;
-    slot.archetypeIdx = to.entities.numberOfItems;
+    slot.archetypeIdx = target;
     to.entities.Add() = {this, entityId.idx, entityId.generationId};
 }
 
@@ -263,14 +244,15 @@ int World::MoveRows(const Edge& edge, std::span<const ComponentOperation> operat
             rowFills.push_back({hole, origin});
         origin = hole;
     }
+    const int first = to.entities.numberOfItems - static_cast<int>(movedRows.size());
+    to.Reserve(to.entities.numberOfItems);
     for (const Edge::PlainColumn& column : edge.plainCarried)
-        column.fromPool->AppendRowsTo(*column.toPool, movedRows);
+        column.fromPool->AppendRowsTo(*column.toPool, movedRows, first);
     for (const Edge::Column& column : edge.carried)
-        column.from->AppendRowsTo(*column.to, movedRows);
-    for (IComponentPool* pool : edge.added)
-        pool->AddComponents(static_cast<int>(movedRows.size()));
+        column.from->AppendRowsTo(*column.to, movedRows, first);
+    const int oldCount = newCount + static_cast<int>(movedRows.size());
     for (const auto& pool : from.componentPools)
-        pool->Compact(rowFills, newCount);
+        pool->Compact(rowFills, newCount, oldCount);
     return static_cast<int>(done);
 }
 
@@ -314,16 +296,15 @@ int World::MoveAll(const Edge& edge, std::span<const ComponentOperation> operati
         targets[i] = entity;
     }
     list.numberOfItems = 0;
+    to.Reserve(first + count);
     for (const Edge::PlainColumn& column : edge.plainCarried)
-        column.fromPool->MoveAllTo(*column.toPool);
+        column.fromPool->MoveAllTo(*column.toPool, count, first);
     for (const Edge::Column& column : edge.carried)
-        column.from->MoveAllTo(*column.to);
-    for (IComponentPool* pool : edge.added)
-        pool->AddComponents(count);
+        column.from->MoveAllTo(*column.to, count, first);
     for (const Edge::PlainColumn& column : edge.plainDropped)
-        column.fromPool->Compact({}, 0);
+        column.fromPool->Compact({}, 0, count);
     for (IComponentPool* pool : edge.dropped)
-        pool->Compact({}, 0);
+        pool->Compact({}, 0, count);
     return count;
 }
 
@@ -333,14 +314,16 @@ void World::LeaveArchetype(const EntityData& slot)
         return;
 
     Archetype& archetype = *slot.archetype;
-    const int hole = slot.archetypeIdx;
-    for (const auto& pool : archetype.componentPools)
-        pool->SwapAndRemoveComponentMoved(hole);
-
     ECSDynamicArray<Entity>& entities = archetype.entities;
-    const Entity last = entities[--entities.numberOfItems];
-    entities[hole] = last;
-    entityDataList[last.id.idx].archetypeIdx = hole;
+    const int hole = static_cast<int>(CheckedIndex(slot.archetypeIdx, entities.numberOfItems));
+    const int last = entities.numberOfItems - 1;
+    for (const auto& pool : archetype.componentPools)
+        pool->SwapAndRemoveComponentMoved(hole, last);
+
+    const Entity moved = entities[last];
+    entities.numberOfItems = last;
+    entities[hole] = moved;
+    entityDataList[moved.id.idx].archetypeIdx = hole;
 }
 
 [[gnu::noinline]] void World::RunResetHooks(EntityId entityId, const BitSet& kept)

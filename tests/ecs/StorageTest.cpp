@@ -54,12 +54,14 @@ TEST_F(Storage, PoolFillsAHoleWithItsLastValue)
 {
     ComponentPool<HookedComp> pool;
     for (int i = 0; i < 10; ++i)
-        pool.components.Add().value = i;
-    pool.SwapAndRemove(3);
+        pool[i].value = i;
+    pool.SwapAndRemove(3, 9);
     EXPECT_THAT(hookCalls, ElementsAre("reset 3"));
     EXPECT_EQ(pool[3].value, 9);
     EXPECT_EQ(pool[9].value, 0);
-    EXPECT_EQ(pool.components.numberOfItems, 9);
+    pool.SwapAndRemove(8, 8);
+    EXPECT_THAT(hookCalls, ElementsAre("reset 3", "reset 8"));
+    EXPECT_EQ(pool[8].value, 0);
 
     pool.CopyComponentData(pool, 3, 0);
     EXPECT_EQ(pool[0].value, 9);
