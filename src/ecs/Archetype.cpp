@@ -14,8 +14,10 @@ constexpr int InitialEntityCapacity = 32;
 
 Edge::Edge(Archetype* from, Archetype& to) : from(from), to(&to)
 {
-    const auto plain = [](IComponentPool& source, IComponentPool& target) {
-        return PlainColumn{&source, &target, &source.storage, &target.storage, source.plainDefault, source.elementSize};
+    const auto plainColumn = [](IComponentPool& source, IComponentPool* target) {
+        return PlainColumn{
+            &source.storage, target ? &target->storage : nullptr, source.plainDefault, source.elementSize, &source,
+            target};
     };
     for (const int id : to.componentIds)
     {
@@ -24,22 +26,24 @@ Edge::Edge(Archetype* from, Archetype& to) : from(from), to(&to)
         if (IComponentPool* source = from ? from->GetComponentPool(id) : nullptr)
         {
             if (source->plainDefault)
-                plainCarried.push_back(plain(*source, target));
+                plain.push_back(plainColumn(*source, &target));
             else
                 carried.push_back({source, &target});
         }
     }
+    plainCarriedCount = plain.size();
     if (from)
         for (const int id : from->componentIds)
             if (!to.GetComponentPool(id))
             {
                 IComponentPool& source = *from->GetComponentPool(id);
                 if (source.plainDefault)
-                    plainDropped.push_back(plain(source, source));
+                    plain.push_back(plainColumn(source, nullptr));
                 else
                     dropped.push_back(&source);
                 droppedSet.SetBit(id);
             }
+    onlyPlain = carried.empty() && dropped.empty();
 }
 
 Edge& Edges::To(Archetype* from, Archetype& to)

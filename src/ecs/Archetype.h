@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,12 +28,13 @@ struct Edge
     /// A column of a type whose values are copied byte by byte, with what that needs at hand.
     struct PlainColumn
     {
-        IComponentPool* fromPool;
-        IComponentPool* toPool;
         ChunkStorage* from;
+        /// Null for a type that the move drops.
         ChunkStorage* to;
         const std::byte* plainDefault;
         int size;
+        IComponentPool* fromPool;
+        IComponentPool* toPool;
     };
 
     /// `from` is null for an entity that has no archetype yet.
@@ -41,16 +43,22 @@ struct Edge
     /// Whether the move would drop a component whose type has a reset hook.
     inline bool DropsHooked() const;
 
+    /// The types in both whose values are copied byte by byte.
+    std::span<const PlainColumn> PlainCarried() const { return std::span(plain).first(plainCarriedCount); }
+    /// The types only in `from` whose values are bytes. Only `from` and the default are used.
+    std::span<const PlainColumn> PlainDropped() const { return std::span(plain).subspan(plainCarriedCount); }
+
     Archetype* const from;
     Archetype* const to;
-    /// The types in both, apart from those in `plainCarried`.
+    /// The types in both, apart from those in `PlainCarried`.
     std::vector<Column> carried;
-    /// The types in both whose values are copied byte by byte.
-    std::vector<PlainColumn> plainCarried;
-    /// The types only in `from`, apart from those in `plainDropped`.
+    /// The types only in `from`, apart from those in `PlainDropped`.
     std::vector<IComponentPool*> dropped;
-    /// The types only in `from` whose values are bytes. Only `from` and the default are used.
-    std::vector<PlainColumn> plainDropped;
+    /// `PlainCarried` and then `PlainDropped`, so that a move of one row walks them in one loop.
+    std::vector<PlainColumn> plain;
+    std::size_t plainCarriedCount = 0;
+    /// Whether `carried` and `dropped` are both empty.
+    bool onlyPlain = true;
     BitSet droppedSet;
 };
 

@@ -64,20 +64,23 @@ inline void CopyThree(std::byte* target, std::byte* value, std::byte* last, cons
     }
 }
 
-/// The value at `hole` moves to `target`, the last value fills the hole and the default is left in the last row. The
-/// rows lie below the capacity that the archetypes share among their pools, so they need no other check.
+/// The value at `hole` moves to `target`, or nowhere for a type that the move drops, the last value fills the hole
+/// and the default is left in the last row. The rows lie below the capacity that the archetypes share among their
+/// pools, so they need no other check.
 inline void MovePlain(const Edge::PlainColumn& column, const Row& hole, const Row& last, const Row& target)
 {
     const auto size = static_cast<std::size_t>(column.size);
-    CopyThree(target.In(*column.to, size), hole.In(*column.from, size), last.In(*column.from, size),
-              column.plainDefault, size);
+    CopyThree(column.to ? target.In(*column.to, size) : nullptr, hole.In(*column.from, size),
+              last.In(*column.from, size), column.plainDefault, size);
 }
 
-/// The same for a type that the move drops: its value is simply overwritten.
-inline void DropPlain(const Edge::PlainColumn& column, const Row& hole, const Row& last)
+/// The columns of a move whose types are not plain.
+[[gnu::noinline]] void MoveOthers(const Edge& edge, int hole, int last, int target)
 {
-    const auto size = static_cast<std::size_t>(column.size);
-    CopyThree(nullptr, hole.In(*column.from, size), last.In(*column.from, size), column.plainDefault, size);
+    for (const Edge::Column& column : edge.carried)
+        column.from->MoveRowTo(*column.to, hole, last, target);
+    for (IComponentPool* pool : edge.dropped)
+        pool->SwapAndRemoveComponentMoved(hole, last);
 }
 
 } // namespace
@@ -170,14 +173,10 @@ inline void World::MoveRow(EntityId entityId, EntityData& slot, const Edge& edge
         const Row holeRow(hole);
         const Row lastRow(last);
         const Row targetRow(target);
-        for (const Edge::PlainColumn& column : edge.plainCarried)
+        for (const Edge::PlainColumn& column : edge.plain)
             MovePlain(column, holeRow, lastRow, targetRow);
-        for (const Edge::Column& column : edge.carried)
-            column.from->MoveRowTo(*column.to, hole, last, target);
-        for (const Edge::PlainColumn& column : edge.plainDropped)
-            DropPlain(column, holeRow, lastRow);
-        for (IComponentPool* pool : edge.dropped)
-            pool->SwapAndRemoveComponentMoved(hole, last);
+        if (!edge.onlyPlain) [[unlikely]]
+            MoveOthers(edge, hole, last, target);
         const Entity moved = entities[last];
         entities.numberOfItems = last;
         entities[hole] = moved;
@@ -246,7 +245,7 @@ int World::MoveRows(const Edge& edge, std::span<const ComponentOperation> operat
     }
     const int first = to.entities.numberOfItems - static_cast<int>(movedRows.size());
     to.Reserve(to.entities.numberOfItems);
-    for (const Edge::PlainColumn& column : edge.plainCarried)
+    for (const Edge::PlainColumn& column : edge.PlainCarried())
         column.fromPool->AppendRowsTo(*column.toPool, movedRows, first);
     for (const Edge::Column& column : edge.carried)
         column.from->AppendRowsTo(*column.to, movedRows, first);
@@ -297,11 +296,11 @@ int World::MoveAll(const Edge& edge, std::span<const ComponentOperation> operati
     }
     list.numberOfItems = 0;
     to.Reserve(first + count);
-    for (const Edge::PlainColumn& column : edge.plainCarried)
+    for (const Edge::PlainColumn& column : edge.PlainCarried())
         column.fromPool->MoveAllTo(*column.toPool, count, first);
     for (const Edge::Column& column : edge.carried)
         column.from->MoveAllTo(*column.to, count, first);
-    for (const Edge::PlainColumn& column : edge.plainDropped)
+    for (const Edge::PlainColumn& column : edge.PlainDropped())
         column.fromPool->Compact({}, 0, count);
     for (IComponentPool* pool : edge.dropped)
         pool->Compact({}, 0, count);
