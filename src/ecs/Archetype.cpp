@@ -46,6 +46,12 @@ Edge::Edge(Archetype* from, Archetype& to) : from(from), to(&to)
     onlyPlain = carried.empty() && dropped.empty();
 }
 
+void Edge::FindDropsHooked() const
+{
+    dropsHooked = !droppedSet.IsEmpty() && from->HookedComponents().AnyMatchingBits(droppedSet);
+    hookRevisionSeen = resetHookRevision;
+}
+
 Edge& Edges::To(Archetype* from, Archetype& to)
 {
     if (recent && recent->to == &to)

@@ -60,6 +60,13 @@ struct Edge
     /// Whether `carried` and `dropped` are both empty.
     bool onlyPlain = true;
     BitSet droppedSet;
+
+private:
+    void FindDropsHooked() const;
+
+    // Found again whenever a reset hook changes.
+    mutable bool dropsHooked = false;
+    mutable int hookRevisionSeen = -1;
 };
 
 /// The ways out of one archetype.
@@ -143,7 +150,9 @@ private:
 
 inline bool Edge::DropsHooked() const
 {
-    return !droppedSet.IsEmpty() && from->HookedComponents().AnyMatchingBits(droppedSet);
+    if (hookRevisionSeen != resetHookRevision) [[unlikely]]
+        FindDropsHooked();
+    return dropsHooked;
 }
 
 } // namespace Zorva::Ecs

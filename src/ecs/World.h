@@ -166,6 +166,7 @@ private:
     void RunResetHooks(EntityId entityId, const BitSet& kept);
     void RunResetHook(EntityId entityId, int componentId);
     void ChangeArchetype(EntityId entityId, Edge& edge);
+    void MoveLive(EntityId entityId, EntityData& slot, Edge& edge);
     void ChangeArchetypeWithHooks(EntityId entityId, Edge& edge);
     void MoveRow(EntityId entityId, EntityData& slot, const Edge& edge);
     int MoveRows(const Edge& edge, std::span<const ComponentOperation> operations);

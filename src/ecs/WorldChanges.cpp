@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 // The structural changes. Reset hooks run foreign code, which may throw or change the world, so every change runs
 // them first, while pools and entity lists are still aligned, and then looks at the entity afresh. The moves
@@ -74,6 +75,16 @@ inline void MovePlain(const Edge::PlainColumn& column, const Row& hole, const Ro
               last.In(*column.from, size), column.plainDefault, size);
 }
 
+/// The first `Count` plain columns, unrolled.
+template <std::size_t Count>
+[[gnu::always_inline]] inline void MovePlain(const Edge::PlainColumn* columns, const Row& hole, const Row& last,
+                                             const Row& target)
+{
+    [&]<std::size_t... Index>(std::index_sequence<Index...>) {
+        (MovePlain(columns[Index], hole, last, target), ...);
+    }(std::make_index_sequence<Count>());
+}
+
 /// The columns of a move whose types are not plain.
 [[gnu::noinline]] void MoveOthers(const Edge& edge, int hole, int last, int target)
 {
@@ -115,7 +126,8 @@ Entity World::CreateEntity()
     slot.componentBitSet.SetBit(componentId);
     if (slot.archetype && slot.archetype->GetComponentPool(componentId))
         return false;
-    ChangeArchetype(entityId, FindEdge(slot, componentId));
+    if (slot.generationId == entityId.generationId)
+        MoveLive(entityId, slot, FindEdge(slot, componentId));
     return true;
 }
 
@@ -128,7 +140,7 @@ Entity World::CreateEntity()
     if (!IsEntityAlive(entityId) || !slot.componentBitSet.IsBitSet(componentId))
         return;
     slot.componentBitSet.ClearBit(componentId);
-    ChangeArchetype(entityId, FindEdge(slot, componentId));
+    MoveLive(entityId, slot, FindEdge(slot, componentId));
 }
 
 void World::ChangeArchetype(EntityId entityId, Archetype& newArchetype)
@@ -143,7 +155,14 @@ void World::ChangeArchetype(EntityId entityId, Archetype& newArchetype)
 [[gnu::flatten]] void World::ChangeArchetype(EntityId entityId, Edge& edge)
 {
     EntityData& slot = entityDataList[entityId.idx];
-    if (slot.generationId != entityId.generationId || edge.from == edge.to)
+    if (slot.generationId == entityId.generationId)
+        MoveLive(entityId, slot, edge);
+}
+
+/// The same for the entity of `slot`, which is alive.
+inline void World::MoveLive(EntityId entityId, EntityData& slot, Edge& edge)
+{
+    if (edge.from == edge.to)
         return;
     if (edge.DropsHooked()) [[unlikely]]
         return ChangeArchetypeWithHooks(entityId, edge);
@@ -173,13 +192,35 @@ inline void World::MoveRow(EntityId entityId, EntityData& slot, const Edge& edge
         const Row holeRow(hole);
         const Row lastRow(last);
         const Row targetRow(target);
-        for (const Edge::PlainColumn& column : edge.plain)
-            MovePlain(column, holeRow, lastRow, targetRow);
+        // Unrolled for the common counts of columns, so that the rows stay at hand.
+        const Edge::PlainColumn* columns = edge.plain.data();
+        switch (edge.plain.size())
+        {
+        case 0:
+            break;
+        case 1:
+            MovePlain<1>(columns, holeRow, lastRow, targetRow);
+            break;
+        case 2:
+            MovePlain<2>(columns, holeRow, lastRow, targetRow);
+            break;
+        case 3:
+            MovePlain<3>(columns, holeRow, lastRow, targetRow);
+            break;
+        case 4:
+            MovePlain<4>(columns, holeRow, lastRow, targetRow);
+            break;
+        default:
+            for (const Edge::PlainColumn& column : edge.plain)
+                MovePlain(column, holeRow, lastRow, targetRow);
+        }
         if (!edge.onlyPlain) [[unlikely]]
             MoveOthers(edge, hole, last, target);
-        const Entity moved = entities[last];
+        // Both rows lie below the count, which was checked against the capacity.
+        Entity* const list = entities.begin();
+        const Entity moved = list[last];
         entities.numberOfItems = last;
-        entities[hole] = moved;
+        list[hole] = moved;
         entityDataList[moved.id.idx].archetypeIdx = hole;
     }
 
