@@ -43,6 +43,7 @@ Edge::Edge(Archetype* from, Archetype& to) : from(from), to(&to)
                     dropped.push_back(&source);
                 droppedSet.SetBit(id);
             }
+    plainCount = plain.size();
     onlyPlain = carried.empty() && dropped.empty();
 }
 

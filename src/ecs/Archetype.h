@@ -57,6 +57,8 @@ struct Edge
     /// `PlainCarried` and then `PlainDropped`, so that a move of one row walks them in one loop.
     std::vector<PlainColumn> plain;
     std::size_t plainCarriedCount = 0;
+    /// The size of `plain`, at hand without a division.
+    std::size_t plainCount = 0;
     /// Whether `carried` and `dropped` are both empty.
     bool onlyPlain = true;
     BitSet droppedSet;

@@ -194,7 +194,7 @@ inline void World::MoveRow(EntityId entityId, EntityData& slot, const Edge& edge
         const Row targetRow(target);
         // Unrolled for the common counts of columns, so that the rows stay at hand.
         const Edge::PlainColumn* columns = edge.plain.data();
-        switch (edge.plain.size())
+        switch (edge.plainCount)
         {
         case 0:
             break;
