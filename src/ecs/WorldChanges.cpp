@@ -178,42 +178,21 @@ inline void World::MoveLive(EntityId entityId, EntityData& slot, Edge& edge)
     MoveRow(entityId, entityDataList[entityId.idx], edge);
 }
 
-/// The archetype's last entity fills the hole, in the entity list and in every pool.
+/// The archetype's last entity fills the hole, in the entity list and in every pool. The plain columns go last, when
+/// little else is needed, so that the rows stay at hand: nothing can tell when bytes are copied.
 inline void World::MoveRow(EntityId entityId, EntityData& slot, const Edge& edge)
 {
     Archetype& to = *edge.to;
     const int target = to.entities.numberOfItems;
     to.Reserve(target + 1);
-    if (Archetype* from = edge.from)
+    Archetype* const from = edge.from;
+    int hole = 0;
+    int last = 0;
+    if (from)
     {
         ECSDynamicArray<Entity>& entities = from->entities;
-        const int hole = static_cast<int>(CheckedIndex(slot.archetypeIdx, entities.numberOfItems));
-        const int last = entities.numberOfItems - 1;
-        const Row holeRow(hole);
-        const Row lastRow(last);
-        const Row targetRow(target);
-        // Unrolled for the common counts of columns, so that the rows stay at hand.
-        const Edge::PlainColumn* columns = edge.plain.data();
-        switch (edge.plainCount)
-        {
-        case 0:
-            break;
-        case 1:
-            MovePlain<1>(columns, holeRow, lastRow, targetRow);
-            break;
-        case 2:
-            MovePlain<2>(columns, holeRow, lastRow, targetRow);
-            break;
-        case 3:
-            MovePlain<3>(columns, holeRow, lastRow, targetRow);
-            break;
-        case 4:
-            MovePlain<4>(columns, holeRow, lastRow, targetRow);
-            break;
-        default:
-            for (const Edge::PlainColumn& column : edge.plain)
-                MovePlain(column, holeRow, lastRow, targetRow);
-        }
+        hole = static_cast<int>(CheckedIndex(slot.archetypeIdx, entities.numberOfItems));
+        last = entities.numberOfItems - 1;
         if (!edge.onlyPlain) [[unlikely]]
             MoveOthers(edge, hole, last, target);
         // Both rows lie below the count, which was checked against the capacity.
@@ -228,6 +207,32 @@ inline void World::MoveRow(EntityId entityId, EntityData& slot, const Edge& edge
     slot.componentBitSet = to.componentBitSet;
     slot.archetypeIdx = target;
     to.entities.Add() = {this, entityId.idx, entityId.generationId};
+
+    const Row holeRow(hole);
+    const Row lastRow(last);
+    const Row targetRow(target);
+    // Unrolled for the common counts of columns. An entity that had no archetype has none.
+    const Edge::PlainColumn* columns = edge.plain.data();
+    switch (edge.plainCount)
+    {
+    case 0:
+        break;
+    case 1:
+        MovePlain<1>(columns, holeRow, lastRow, targetRow);
+        break;
+    case 2:
+        MovePlain<2>(columns, holeRow, lastRow, targetRow);
+        break;
+    case 3:
+        MovePlain<3>(columns, holeRow, lastRow, targetRow);
+        break;
+    case 4:
+        MovePlain<4>(columns, holeRow, lastRow, targetRow);
+        break;
+    default:
+        for (const Edge::PlainColumn& column : edge.plain)
+            MovePlain(column, holeRow, lastRow, targetRow);
+    }
 }
 
 /// Does what moving the entity of each operation by `MoveRow` would do, for as long as each makes the edge's move, is
