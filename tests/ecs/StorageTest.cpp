@@ -1,6 +1,9 @@
 #include "ecs/ComponentIdManager.h"
 #include "ecs/EcsFixture.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace Zorva::Ecs {
 namespace {
 
@@ -83,6 +86,67 @@ TEST_F(Storage, CopyingAValueLeavesTheSourceWhole)
     owners.components.Add().owned = std::make_unique<int>(7);
     EXPECT_THROW(owners.CopyComponentData(owners, 0, 0), InvalidOperationError);
     EXPECT_EQ(*owners[0].owned, 7);
+}
+
+TEST_F(Storage, EveryWayIntoAnArchetypeGrowsAllOfItsColumnsTogether)
+{
+    // Each way moves entities with a plain and a non-plain column past two chunks of the target, and back. A value
+    // whose archetype does not change stays where it is.
+    using Way = std::function<void(World&, bool adding)>;
+    const auto change = [](Entity entity, bool adding) {
+        adding ? entity.AddComponent(MarkComp()) : entity.RemoveComponent<MarkComp>();
+    };
+    const std::vector<std::pair<const char*, Way>> ways = {
+        {"one at a time",
+         [&](World& world, bool adding) {
+             std::vector<Entity> entities;
+             world.Q().Include<ListComp>().For([&](Entity entity) { entities.push_back(entity); });
+             for (const Entity entity : entities)
+                 change(entity, adding);
+         }},
+        {"a loop that changes each entity alike",
+         [&](World& world, bool adding) {
+             world.Q().Include<ListComp>().For([&](Entity entity) { change(entity, adding); });
+         }},
+        {"a loop that changes some of them, then one for the rest",
+         [&](World& world, bool adding) {
+             world.Q().Include<ListComp>().For([&](Entity entity) {
+                 if (entity.GetComponent<NumberComp>().value % 3 != 0)
+                     change(entity, adding);
+             });
+             world.Q().Include<ListComp>().For([&](Entity entity) {
+                 if (entity.HasComponent<MarkComp>() != adding)
+                     change(entity, adding);
+             });
+         }},
+    };
+    constexpr int Count = 2 * ChunkSize + 22;
+    for (const auto& [name, way] : ways)
+    {
+        SCOPED_TRACE(name);
+        World fresh = StartRun();
+        const Entity bystander = fresh.CreateEntity(NumberComp{.value = -1});
+        const NumberComp* kept = &bystander.GetComponent<NumberComp>();
+        for (int i = 0; i < Count; ++i)
+            fresh.CreateEntity(NumberComp{.value = i}).AddComponent(ListComp{.values = {i}});
+
+        for (const bool adding : {true, false})
+        {
+            way(fresh, adding);
+            std::vector<int> numbers;
+            fresh.Q().Include<ListComp>().For<NumberComp, ListComp>(
+                [&](Entity entity, NumberComp& number, const ListComp& list) {
+                    EXPECT_EQ(entity.HasComponent<MarkComp>(), adding);
+                    EXPECT_THAT(list.values, ElementsAre(number.value));
+                    numbers.push_back(number.value);
+                });
+            std::ranges::sort(numbers);
+            ASSERT_EQ(std::ssize(numbers), Count);
+            for (int i = 0; i < Count; ++i)
+                EXPECT_EQ(numbers[static_cast<std::size_t>(i)], i);
+            EXPECT_EQ(&bystander.GetComponent<NumberComp>(), kept);
+        }
+    }
 }
 
 TEST_F(Storage, SetsAndMasksSpanAllWords)
