@@ -3,6 +3,7 @@
 #include "ecs/ComponentIdManager.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace Zorva::Ecs {
 
@@ -14,10 +15,12 @@ constexpr int InitialEntityCapacity = 32;
 
 Edge::Edge(Archetype* from, Archetype& to) : from(from), to(&to)
 {
-    const auto plainColumn = [](IComponentPool& source, IComponentPool* target) {
+    const auto place = [](const Archetype& archetype, int id) {
+        return static_cast<int>(std::ranges::find(archetype.componentIds, id) - archetype.componentIds.begin());
+    };
+    const auto plainColumn = [&](IComponentPool& source, IComponentPool* target, int id) {
         return PlainColumn{
-            &source.storage, target ? &target->storage : nullptr, source.plainDefault, source.elementSize, &source,
-            target};
+            place(*from, id), target ? place(to, id) : -1, source.plainDefault, source.elementSize, &source, target};
     };
     for (const int id : to.componentIds)
     {
@@ -26,7 +29,7 @@ Edge::Edge(Archetype* from, Archetype& to) : from(from), to(&to)
         if (IComponentPool* source = from ? from->GetComponentPool(id) : nullptr)
         {
             if (source->plainDefault)
-                plain.push_back(plainColumn(*source, &target));
+                plain.push_back(plainColumn(*source, &target, id));
             else
                 carried.push_back({source, &target});
         }
@@ -38,7 +41,7 @@ Edge::Edge(Archetype* from, Archetype& to) : from(from), to(&to)
             {
                 IComponentPool& source = *from->GetComponentPool(id);
                 if (source.plainDefault)
-                    plain.push_back(plainColumn(source, nullptr));
+                    plain.push_back(plainColumn(source, nullptr, id));
                 else
                     dropped.push_back(&source);
                 droppedSet.SetBit(id);
@@ -70,6 +73,15 @@ Archetype::Archetype(const BitSet& componentBitSet)
         componentPools.push_back(ComponentIdManager::GetComponentPoolType(id)());
         At(poolsById, id) = componentPools.back().get();
     }
+    chunkTableShift = std::bit_width(std::max<std::size_t>(componentPools.size(), 1) - 1);
+    AddChunkRow(0);
+}
+
+void Archetype::AddChunkRow(std::size_t chunk)
+{
+    const std::size_t stride = std::size_t{1} << chunkTableShift;
+    for (std::size_t i = 0; i < stride; ++i)
+        chunkTable.push_back(i < componentPools.size() ? componentPools[i]->storage.Chunk(chunk) : nullptr);
 }
 
 void Archetype::FindHookedComponents()
@@ -87,6 +99,7 @@ void Archetype::Grow(int rows)
     {
         for (const auto& pool : componentPools)
             pool->AddChunk();
+        AddChunkRow(static_cast<std::size_t>(rowCapacity / ChunkSize));
         rowCapacity += ChunkSize;
     }
 }

@@ -28,9 +28,10 @@ struct Edge
     /// A column of a type whose values are copied byte by byte, with what that needs at hand.
     struct PlainColumn
     {
-        ChunkStorage* from;
-        /// Null for a type that the move drops.
-        ChunkStorage* to;
+        /// The pool's place in the `componentPools` of `from` and of `to`, which is -1 for a type that the move
+        /// drops.
+        int from;
+        int to;
         const std::byte* plainDefault;
         int size;
         IComponentPool* fromPool;
@@ -123,6 +124,13 @@ public:
     /// one row's chunk and place serve each of them.
     int RowCapacity() const { return rowCapacity; }
 
+    /// The chunks of all pools, in the order of `componentPools`, that hold row `row`, which lies below the capacity.
+    /// A move finds the values of all of its columns from these.
+    std::byte* const* ChunksOf(std::size_t row) const
+    {
+        return chunkTable.data() + (row / ChunkSize << chunkTableShift);
+    }
+
     /// Makes room in every pool for `rows` rows.
     void Reserve(int rows)
     {
@@ -142,11 +150,15 @@ public:
 private:
     void FindHookedComponents();
     [[gnu::noinline]] void Grow(int rows);
+    void AddChunkRow(std::size_t chunk);
 
     BitSet hookedComponents;
     int hookRevisionSeen = 0;
     /// A pool starts with one chunk.
     int rowCapacity = ChunkSize;
+    /// By chunk, then by pool, with room for a power of two of pools so that a row finds its chunks with a shift.
+    std::vector<std::byte*> chunkTable;
+    int chunkTableShift = 0;
     std::array<IComponentPool*, BitSet::Capacity> poolsById{};
 };
 

@@ -12,19 +12,18 @@ namespace Zorva::Ecs {
 
 namespace {
 
-/// A row's chunk and its place in the chunk, which are the same in every pool of an archetype.
+/// A row's chunks in every pool of its archetype, and its place in them.
 struct Row
 {
-    /// `row` is not negative.
-    explicit Row(int row)
-        : row(row), chunk(static_cast<std::size_t>(row) / ChunkSize), place(static_cast<std::size_t>(row) % ChunkSize)
+    /// `row` lies below the archetype's capacity.
+    Row(const Archetype& archetype, int row)
+        : chunks(archetype.ChunksOf(static_cast<std::size_t>(row))), place(static_cast<std::size_t>(row) % ChunkSize)
     {
     }
 
-    std::byte* In(const ChunkStorage& storage, std::size_t size) const { return storage.Chunk(chunk) + place * size; }
+    std::byte* In(int pool, std::size_t size) const { return chunks[pool] + place * size; }
 
-    int row;
-    std::size_t chunk;
+    std::byte* const* chunks;
     std::size_t place;
 };
 
@@ -71,8 +70,8 @@ inline void CopyThree(std::byte* target, std::byte* value, std::byte* last, cons
 inline void MovePlain(const Edge::PlainColumn& column, const Row& hole, const Row& last, const Row& target)
 {
     const auto size = static_cast<std::size_t>(column.size);
-    CopyThree(column.to ? target.In(*column.to, size) : nullptr, hole.In(*column.from, size),
-              last.In(*column.from, size), column.plainDefault, size);
+    CopyThree(column.to >= 0 ? target.In(column.to, size) : nullptr, hole.In(column.from, size),
+              last.In(column.from, size), column.plainDefault, size);
 }
 
 /// The first `Count` plain columns, unrolled.
@@ -208,10 +207,13 @@ inline void World::MoveRow(EntityId entityId, EntityData& slot, const Edge& edge
     slot.archetypeIdx = target;
     to.entities.Add() = {this, entityId.idx, entityId.generationId};
 
-    const Row holeRow(hole);
-    const Row lastRow(last);
-    const Row targetRow(target);
-    // Unrolled for the common counts of columns. An entity that had no archetype has none.
+    // An entity that had no archetype has no values to move.
+    if (!from)
+        return;
+    const Row holeRow(*from, hole);
+    const Row lastRow(*from, last);
+    const Row targetRow(to, target);
+    // Unrolled for the common counts of columns.
     const Edge::PlainColumn* columns = edge.plain.data();
     switch (edge.plainCount)
     {
