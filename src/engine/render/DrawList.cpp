@@ -33,6 +33,15 @@ Triangles OnlyCorners(Triangles triangles)
     return triangles;
 }
 
+/// Where each pixel finds the normal of its face, the faces that meet at a corner may share it.
+Triangles WithoutNormals(Triangles triangles)
+{
+    for (Triangle& triangle : triangles)
+        for (Vertex& corner : triangle)
+            corner.normal = {};
+    return triangles;
+}
+
 } // namespace
 
 DrawList::DrawList()
@@ -45,10 +54,12 @@ DrawList::DrawList()
     ribbonsOnTop.reserve(UsualItems);
 }
 
-void DrawList::Begin(const Viewpoint& viewpoint, const Vec3& sunDirection, float coarseBelowPixels, bool coarseShadows)
+void DrawList::Begin(const Viewpoint& viewpoint, const Vec3& sunDirection, float coarseBelowPixels, bool coarseShadows,
+                     bool faceNormalsPerPixel)
 {
     view = viewpoint;
     allShadowsCoarse = coarseShadows;
+    facetsPerPixel = faceNormalsPerPixel;
     // The projection's vertical scale, times half the screen's height, is how many pixels a unit at a distance of one
     // spans. The view only turns and moves, so it leaves that scale in the matrix's second row.
     const Mat4& matrix = view.viewProjection;
@@ -95,6 +106,28 @@ void DrawList::BakeCoarse(const Asset<Mesh>& mesh, BakedMesh& baked)
     }
 }
 
+void DrawList::BakeFacets(const Asset<Mesh>& mesh, BakedMesh& baked, bool coarse)
+{
+    if (!baked.facets)
+    {
+        baked.facets = std::make_unique<TriangleBuffer>();
+        baked.facets->Fill(WithoutNormals(mesh->Bake()), GL_STATIC_DRAW);
+    }
+    BakedMesh::Coarse* made = coarse ? baked.coarse.get() : nullptr;
+    if (made && made->triangles == &made->ownTriangles && !made->ownFacets)
+    {
+        made->ownFacets = std::make_unique<TriangleBuffer>();
+        made->ownFacets->Fill(WithoutNormals(mesh->Coarsened().Bake()), GL_STATIC_DRAW);
+    }
+}
+
+const TriangleBuffer& DrawList::Facets(const BakedMesh& mesh, bool coarse)
+{
+    if (coarse && mesh.coarse->triangles != &mesh.triangles)
+        return mesh.coarse->ownFacets ? *mesh.coarse->ownFacets : *mesh.coarse->triangles;
+    return mesh.facets ? *mesh.facets : mesh.triangles;
+}
+
 DrawList::BakedMesh& DrawList::Baked(const Asset<Mesh>& mesh)
 {
     const auto [entry, isNew] = meshes.try_emplace(mesh);
@@ -129,7 +162,11 @@ void DrawList::AddMesh(const Asset<Mesh>& mesh, const Mat4& matrix, const Materi
                     pass == Pass::Opaque ? distance : -distance,
                     Instance{glm::mat3x4(glm::transpose(matrix)), ToVector(color), material.unlit ? 1.0f : 0.0f}};
     if (Overlaps(view.frustum, bounds))
+    {
+        if (facetsPerPixel && pass == Pass::Opaque)
+            BakeFacets(mesh, baked, item.coarse);
         items.push_back(item);
+    }
     if (!castsShadow || pass != Pass::Opaque || material.unlit)
         return;
     if (allShadowsCoarse)
@@ -207,6 +244,8 @@ void DrawList::Finish()
         const bool shadow = item.pass == Pass::Shadow;
         const TriangleBuffer* triangles = !item.coarse ? (shadow ? &mesh.shadow : &mesh.triangles)
                                                        : (shadow ? mesh.coarse->shadow : mesh.coarse->triangles);
+        if (facetsPerPixel && item.pass == Pass::Opaque)
+            triangles = &Facets(mesh, item.coarse);
         const Batch* last = batches.empty() ? nullptr : &batches.back();
         if (!last || last->pass != item.pass || last->triangles != triangles || last->mirrored != item.mirrored)
             batches.push_back({item.pass, triangles, item.mirrored, instances.size(), 0});

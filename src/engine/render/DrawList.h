@@ -47,10 +47,10 @@ public:
 
     DrawList();
 
-    /// Also lets go of the meshes that nobody else holds any more. See `RenderSettings::coarseBelowPixels` and
-    /// `RenderSettings::coarseShadows`.
+    /// Also lets go of the meshes that nobody else holds any more. See `RenderSettings::coarseBelowPixels`,
+    /// `RenderSettings::coarseShadows` and `RenderSettings::faceNormalsPerPixel`.
     void Begin(const Viewpoint& viewpoint, const Vec3& sunDirection, float coarseBelowPixels = 0,
-               bool coarseShadows = false);
+               bool coarseShadows = false, bool faceNormalsPerPixel = false);
 
     void AddMesh(const Asset<Mesh>& mesh, const Mat4& matrix, const Material& material, const Color& tint,
                  bool castsShadow);
@@ -78,10 +78,14 @@ private:
             const TriangleBuffer* shadow;
             TriangleBuffer ownTriangles;
             TriangleBuffer ownShadow;
+            /// Of `ownTriangles`, if it is in use.
+            std::unique_ptr<TriangleBuffer> ownFacets;
         };
 
         TriangleBuffer triangles;
         TriangleBuffer shadow;
+        /// The triangles without their normals, so that faces share corners; made when first wanted.
+        std::unique_ptr<TriangleBuffer> facets;
         std::unique_ptr<Coarse> coarse;
         Bounds bounds;
         /// Sorting by this rather than by address gives every run the same picture.
@@ -102,6 +106,9 @@ private:
     /// Whether a thing of this size at this distance is drawn coarse; it bakes the coarse mesh if need be.
     bool IsCoarse(const Asset<Mesh>& mesh, BakedMesh& baked, const Bounds& bounds, float distance);
     static void BakeCoarse(const Asset<Mesh>& mesh, BakedMesh& baked);
+    static void BakeFacets(const Asset<Mesh>& mesh, BakedMesh& baked, bool coarse);
+    /// What an opaque model is drawn from when each pixel finds its own normal.
+    static const TriangleBuffer& Facets(const BakedMesh& mesh, bool coarse);
     void AddShadow(Item item, const Bounds& bounds);
 
     std::unordered_map<Asset<Mesh>, BakedMesh> meshes;
@@ -111,6 +118,7 @@ private:
     /// A model is coarse where its size over its distance is below this.
     float coarseBelowSlope = 0;
     bool allShadowsCoarse = false;
+    bool facetsPerPixel = false;
     /// How far a shadow moves for each unit that its caster rises.
     Vec3 shadowSlope;
 

@@ -35,10 +35,14 @@ struct RenderSettings
     /// Every model casts its shadow with its coarse mesh, whatever its size. A shadow shows only the outline of what
     /// casts it, which few sides keep nearly whole; a software renderer spends much of a frame on a crowd's shadows.
     bool coarseShadows = false;
+    /// Opaque models are drawn from corners that their faces share wherever only the normal tells them apart, and
+    /// each pixel finds the normal of its face and is lit there. A software renderer shades every corner that it is
+    /// given on the thread that draws, and flat faces would otherwise have twice as many corners as triangles.
+    bool faceNormalsPerPixel = false;
 };
 BOOST_DESCRIBE_STRUCT(RenderSettings, (),
                       (multisampling, shadowMapSize, smoothEdges, presentLate, coarseBelowPixels, cutSceneryFine,
-                       coarseShadows))
+                       coarseShadows, faceNormalsPerPixel))
 
 /// The content of "settings/Quality".
 struct QualitySettings

@@ -95,7 +95,9 @@ Lit Fogged(Lit lit, vec3 point)
     float fog = Fog(point);
     return Lit(vec4(mix(lit.inShade.rgb, fogColor, fog), lit.inShade.a), lit.fromSun * (1.0 - fog), lit.shadowPoint);
 }
+)";
 
+const std::string Placing = R"(
 Lit Place(vec3 point, vec3 normal, vec4 surface, float glow)
 {
     gl_Position = viewProjection * vec4(point, 1.0);
@@ -136,7 +138,7 @@ void main()
     shown = vec4(lit.inShade.rgb + lit.fromSun * sunAndShadow.a, lit.inShade.a);
 })";
 
-const std::string ModelVertex = Vertices + Instances + Lighting + Shading + R"(
+const std::string ModelVertex = Vertices + Instances + Lighting + Placing + Shading + R"(
 out vec4 shown;
 
 void main()
@@ -145,6 +147,35 @@ void main()
     vec3 normal = normalize(vec4(normalAndGlow.xyz / max(squaredScale, 1e-12), 0.0) * rows);
     Lit lit = Place(vec4(position, 1.0) * rows, normal, color * tint, max(normalAndGlow.w, glowAndFloor.x));
     shown = Shade(lit.inShade, lit.fromSun, lit.shadowPoint);
+})";
+
+const std::string FacetedModelVertex = Vertices + Instances + R"(
+out vec3 point;
+out vec4 surface;
+out float glow;
+
+void main()
+{
+    point = vec4(position, 1.0) * rows;
+    surface = color * tint;
+    glow = max(normalAndGlow.w, glowAndFloor.x);
+    gl_Position = viewProjection * vec4(point, 1.0);
+})";
+
+// A face is flat, so its normal stands across the ways in which its points move along the screen. Culling leaves only
+// the faces that turn towards the eye, which tells the normal's side, mirrored or not.
+const std::string FacetedModelFragment = Frame + Surroundings + Lighting + Shading + R"(
+in vec3 point;
+in vec4 surface;
+in float glow;
+out vec4 pixel;
+
+void main()
+{
+    vec3 normal = normalize(cross(dFdx(point), dFdy(point)));
+    normal = dot(normal, eye - point) < 0.0 ? -normal : normal;
+    Lit lit = Fogged(Light(point, normal, surface, glow), point);
+    pixel = Shade(lit.inShade, lit.fromSun, lit.shadowPoint);
 })";
 
 constexpr std::string_view PlainFragment = "in vec4 shown; out vec4 pixel; void main() { pixel = shown; }";
@@ -296,6 +327,7 @@ Shaders::Shaders()
       scenery(SceneryVertex, PlainFragment),
       sharpScenery(SharpSceneryVertex, SharpSceneryFragment),
       models(ModelVertex, PlainFragment),
+      facetedModels(FacetedModelVertex, FacetedModelFragment),
       flatShadows(FlatShadowVertex, FlatShadowFragment),
       ribbons(RibbonVertex, PlainFragment),
       sky(SkyVertex, SkyFragment),

@@ -23,6 +23,9 @@ public:
     /// Looks the shadow up for each pixel.
     Gl::Program sharpScenery;
     Gl::Program models;
+    /// Takes the normal of each face from how its pixels' places change, and lights each pixel; the corners' normals
+    /// go unused, so faces may share them. See `RenderSettings::faceNormalsPerPixel`.
+    Gl::Program facetedModels;
     /// Presses models flat on their floor, and gives the factor by which losing the sun darkens it.
     Gl::Program flatShadows;
     Gl::Program ribbons;

@@ -92,7 +92,7 @@ void WorldPainter::PaintWorld(const Viewpoint& view, std::span<Drawable* const> 
 
     target.Begin(Screen::Size(), Quality::Current().multisampling);
     PaintScenery(view);
-    PaintBatches(Pass::Opaque, shaders.models);
+    PaintBatches(Pass::Opaque, Quality::Current().faceNormalsPerPixel ? shaders.facetedModels : shaders.models);
 
     glDepthMask(GL_FALSE);
     PaintSky();
@@ -106,7 +106,8 @@ void WorldPainter::PaintWorld(const Viewpoint& view, std::span<Drawable* const> 
 void WorldPainter::Gather(const Viewpoint& view, const Atmosphere& air, std::span<Drawable* const> drawables)
 {
     const RenderSettings& quality = Quality::Current();
-    list.Begin(view, air.sunRotation * Axis::Forward, quality.coarseBelowPixels, quality.coarseShadows);
+    list.Begin(view, air.sunRotation * Axis::Forward, quality.coarseBelowPixels, quality.coarseShadows,
+               quality.faceNormalsPerPixel);
     for (const Drawable* drawable : drawables)
         drawable->Draw(list);
     if (std::exchange(sceneryIsNew, false))

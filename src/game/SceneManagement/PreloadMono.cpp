@@ -61,6 +61,7 @@ void PreloadMono::FitQualityTo(std::string_view deviceName)
         settings.coarseBelowPixels = SoftwareCoarseBelowPixels;
         settings.cutSceneryFine = true;
         settings.coarseShadows = true;
+        settings.faceNormalsPerPixel = true;
     }
     Quality::SetCurrent(settings);
 }

@@ -1,3 +1,4 @@
+#include "engine/content/Reading.h"
 #include "engine/content/Scenes.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
@@ -365,6 +366,55 @@ TEST_F(Drawing, AShadowWorksOutEachCornerOfItsCasterOnlyOnce)
     EXPECT_EQ(list.Batches()[0].triangles->VertexCount(), 24);
     EXPECT_EQ(list.Batches()[1].pass, Pass::Shadow);
     EXPECT_EQ(list.Batches()[1].triangles->VertexCount(), 8);
+}
+
+TEST_F(Drawing, FacesThatFindTheirNormalsForEachPixelShareTheirCornersAndLookTheSame)
+{
+    run.Write("Mottled", R"({"shape": "Box", "size": 2, "mottle": 0.4, "color": "#3060C0"})");
+    const auto cornersOf = [&](std::string_view mesh, bool perPixel) {
+        const Camera& camera = Camera::Main();
+        const Mat4 viewProjection = camera.Projection() * camera.View();
+        DrawList list;
+        list.Begin({camera.GetTransform().Position(), viewProjection, FrustumOf(viewProjection)},
+                   Normalized(Vec3(1, -1, 0)), 0, false, perPixel);
+        list.AddMesh(LoadAsset<Mesh>(mesh), Mat4(1), Material{}, Color{}, true);
+        list.Finish();
+        EXPECT_EQ(list.Batches().at(0).triangles->Size(), 12);
+        EXPECT_EQ(list.Batches().at(1).triangles->VertexCount(), 8);
+        return list.Batches().at(0).triangles->VertexCount();
+    };
+    // A face's corners serve every face of the same colour that meets there; each face of another colour keeps its
+    // own.
+    EXPECT_EQ(cornersOf("Cube", false), 24);
+    EXPECT_EQ(cornersOf("Cube", true), 8);
+    EXPECT_EQ(cornersOf("Mottled", true), 24);
+
+    // Turned so that three faces show, one of them mirrored and tinted, in the sun and in the shadow of a wall.
+    const Quat turn = glm::quat(glm::radians(Vec3(35, 40, 0)));
+    Put(R"("Model": {"mesh": "Mottled"})", {-4, 1.5f, 0}).GetTransform().SetRotation(turn);
+    Object& mirrored = Put(R"("Model": {"mesh": "Cube", "material": {"color": "#E0A040"}})", {3, 1.5f, 3});
+    mirrored.GetTransform().SetRotation(turn);
+    mirrored.GetTransform().SetLocalScale({-1, 1, 1.5f});
+    Put(R"("StaticModel": {"mesh": {"shape": "Box", "size": [0.5, 12, 4]}})", {0.25f, 6, -3});
+    Put(R"("Model": {"mesh": "Cube"})", {3, 2, -3}).GetTransform().SetRotation(turn);
+    const auto shoot = [&](bool perPixel) {
+        RenderSettings settings = Quality::Current();
+        settings.faceNormalsPerPixel = perPixel;
+        Quality::SetCurrent(settings);
+        Shoot();
+        Shoot();
+        std::vector<Vec3> pixels;
+        for (int y = 0; y < shot->h; ++y)
+            for (int x = 0; x < shot->w; ++x)
+                pixels.push_back(Pixel({x, y}));
+        return pixels;
+    };
+    const std::vector<Vec3> perCorner = shoot(false);
+    const std::vector<Vec3> perPixel = shoot(true);
+    int differing = 0;
+    for (std::size_t i = 0; i < perCorner.size(); ++i)
+        differing += glm::distance(perCorner[i], perPixel[i]) > 6;
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(Drawing, SceneryCutFineCostsOnlyTheFacesThatTurnTowardsTheEye)

@@ -114,6 +114,7 @@ TEST(Boot, OnlyOneFamilyOfChipsLosesMultisampling)
     EXPECT_EQ(Quality::Current().coarseBelowPixels, 0);
     EXPECT_FALSE(Quality::Current().cutSceneryFine);
     EXPECT_FALSE(Quality::Current().coarseShadows);
+    EXPECT_FALSE(Quality::Current().faceNormalsPerPixel);
 }
 
 TEST(Boot, ASoftwareRendererSmoothsEdgesWithoutMultisamplingPresentsLateAndDrawsWhatIsFarCoarse)
@@ -132,6 +133,7 @@ TEST(Boot, ASoftwareRendererSmoothsEdgesWithoutMultisamplingPresentsLateAndDraws
         EXPECT_EQ(Quality::Current().coarseBelowPixels > 0, software) << device;
         EXPECT_EQ(Quality::Current().cutSceneryFine, software) << device;
         EXPECT_EQ(Quality::Current().coarseShadows, software) << device;
+        EXPECT_EQ(Quality::Current().faceNormalsPerPixel, software) << device;
         EXPECT_EQ(Quality::Current().shadowMapSize, software ? 512 : 1024) << device;
     }
 }
