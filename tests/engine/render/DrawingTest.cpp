@@ -453,10 +453,16 @@ TEST_F(Drawing, ASteadyFrameAllocatesNothing)
             run.GetEngine().Step(run.frameSeconds);
         }
     };
-    draw(5);
-    const Testing::AllocationCounter allocations;
-    draw(30);
-    EXPECT_EQ(allocations.Count(), 0u);
+    for (const bool facesLitPerPixel : {false, true})
+    {
+        RenderSettings settings = Quality::Current();
+        settings.faceNormalsPerPixel = facesLitPerPixel;
+        Quality::SetCurrent(settings);
+        draw(5);
+        const Testing::AllocationCounter allocations;
+        draw(30);
+        EXPECT_EQ(allocations.Count(), 0u) << facesLitPerPixel;
+    }
 }
 
 } // namespace
