@@ -292,6 +292,28 @@ TEST_F(CatapultRules, APullThatIsCancelledThrowsNothingAndThePressAfterPullsAfre
     EXPECT_THAT(boulder->Velocity(), IsAt(View() * (BoulderSpeed / 2)));
 }
 
+// The draw's creak and the pull's winding last longer than half a second, so the silence is checked in the frame of
+// the cancel, before either clip could end by itself.
+TEST(ACancelledDrawOrPull, SilencesItsWeaponAtOnce)
+{
+    for (const bool catapult : {false, true})
+    {
+        SCOPED_TRACE(catapult ? "catapult" : "bow");
+        Arena arena;
+        arena.Open();
+        if (catapult)
+            arena.TakeCatapult();
+        const Entity weapon = catapult ? arena.First<CatapultComp>() : arena.First<BowComp>();
+        const Ref<SoundSource> sound = weapon.GetComponent<Sound::WeaponSoundComp>().audioSource;
+        arena.Press();
+        arena.Step(Arena::HalfSecond / 2);
+        ASSERT_TRUE(sound->IsPlaying());
+
+        arena.Cancel();
+        EXPECT_FALSE(sound->IsPlaying());
+    }
+}
+
 TEST_F(CatapultRules, QuickTapDoesNotJamTheArm)
 {
     TakeCatapult();
