@@ -68,6 +68,13 @@ public:
     /// Whether it has done its work and waits.
     bool IsReady() const { return ready; }
 
+    bool IsAlive() const
+    {
+        siginfo_t ended{};
+        return id > 0 && waitid(P_PID, static_cast<id_t>(id), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+               ended.si_pid == 0;
+    }
+
 private:
     pid_t id = -1;
     int letGo = -1;
@@ -119,6 +126,18 @@ TEST(FolderClaim, BesideAnEarlierBuildItIsRefusedByTheFoldersRealPathAndFreeOnce
 
     earlierBuild.reset();
     EXPECT_NO_THROW(const FolderClaim claim(folder));
+}
+
+TEST(FolderClaim, AChildForkedWhileItIsHeldKeepsNoClaimOnceThisProcessLetsGo)
+{
+    const Testing::TempFolder folder;
+    std::optional<FolderClaim> claim(std::in_place, folder.Path());
+    const ForkedChild child;
+    ASSERT_TRUE(child.IsReady());
+    claim.reset();
+
+    EXPECT_NO_THROW(const FolderClaim again(folder.Path()));
+    EXPECT_TRUE(child.IsAlive());
 }
 
 } // namespace
