@@ -15,7 +15,6 @@
 
 #include <fmt/format.h>
 
-#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <ostream>
@@ -271,18 +270,19 @@ TEST_P(TheLaterLevels, AreWonByANewcomerAtTheirPace)
     EXPECT_EQ(run.State().state, LevelComplete);
 }
 
-/// One seed can be won even where the level asks too much, so each level plays a few.
+/// One seed can be won even where the level asks too much, so each level plays a few. Seed 14 of level 5 and seed 22
+/// of level 6 are lost with the weaker gates that those levels had before, of 70 and 100.
 std::vector<Pace> LaterPaces()
 {
     struct LevelPace
     {
         int level;
         float shotInterval;
-        std::array<int, 3> seeds;
+        std::vector<int> seeds;
     };
     const LevelPace levels[] = {
-        {2, 8, {1, 2, 3}},    {3, 6, {1, 2, 3}},  {4, 4, {2, 4, 5}},    {5, 3.5f, {6, 10, 14}},
-        {6, 2.5f, {2, 4, 6}}, {7, 2, {4, 6, 14}}, {8, 1.5f, {1, 4, 8}},
+        {2, 8, {1, 2, 3}},        {3, 6, {1, 2, 3}},  {4, 4, {2, 4, 5}},    {5, 3.5f, {6, 10, 14}},
+        {6, 2.5f, {2, 4, 6, 22}}, {7, 2, {4, 6, 14}}, {8, 1.5f, {1, 4, 8}},
     };
     std::vector<Pace> paces;
     for (const LevelPace& level : levels)
