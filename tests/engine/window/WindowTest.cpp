@@ -244,6 +244,25 @@ TEST_F(RealWindow, PresentingLateTheLastFrameIsShownAgainAtOnceWhereTheWindowLos
     EXPECT_TRUE(Await([&] { return IsAllOver(IsRed, display.Look(window), Screen::Size()); }));
 }
 
+TEST_F(RealWindow, PresentingLateTheLastFrameIsShownAgainWhileTheRealTimeLoopHoldsBeforeAnyFrameRuns)
+{
+    Open();
+    ShowRedBox();
+    const std::string window = display.Do("");
+    for (int frame = 0; frame < 3; ++frame)
+        run.GetEngine().Step(run.frameSeconds);
+    display.Do("windowunmap %1");
+    ASSERT_TRUE(Await([&] { return watcher->focused == false; }));
+
+    // The engine hears of the window's return only while it holds, and the loop stops right after that.
+    display.Run("windowmap --sync " + window);
+    const std::int64_t frameHidden = Time::Frame();
+    int asked = 0;
+    RunInRealTime([&] { return asked++ > 0; });
+    ASSERT_EQ(Time::Frame(), frameHidden) << "No frame runs";
+    EXPECT_TRUE(Testing::Eventually([&] { return IsAllOver(IsRed, display.Look(window), Screen::Size()); }));
+}
+
 TEST_F(RealWindow, APressAfterTheWindowComesBackCountsThoughTheLastReleaseWentElsewhere)
 {
     Open();
