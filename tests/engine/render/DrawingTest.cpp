@@ -446,6 +446,8 @@ TEST_F(Drawing, ASteadyFrameAllocatesNothing)
 #endif
     Object& all = Put(R"("Model": {"mesh": "Cube"}, "Trail": {}, "Line": {"points": [0, 5]},
         "Particles": {"bursts": [{"mesh": "Cube", "lifeTime": 9}]})");
+    // Some 13 pixels across, so that below 20 it is drawn with a coarse mesh of its own, which the cube lacks.
+    Put(R"("Model": {"mesh": {"shape": "Cylinder", "size": 0.9, "sides": 8}})", {-5, 0, -5});
     const auto draw = [&](int frames) {
         for (int frame = 0; frame < frames; ++frame)
         {
@@ -453,16 +455,19 @@ TEST_F(Drawing, ASteadyFrameAllocatesNothing)
             run.GetEngine().Step(run.frameSeconds);
         }
     };
-    for (const bool facesLitPerPixel : {false, true})
-    {
-        RenderSettings settings = Quality::Current();
-        settings.faceNormalsPerPixel = facesLitPerPixel;
-        Quality::SetCurrent(settings);
-        draw(5);
-        const Testing::AllocationCounter allocations;
-        draw(30);
-        EXPECT_EQ(allocations.Count(), 0u) << facesLitPerPixel;
-    }
+    for (const float coarseBelowPixels : {0.0f, 20.0f})
+        for (const bool facesLitPerPixel : {false, true})
+        {
+            RenderSettings settings = Quality::Current();
+            settings.coarseBelowPixels = coarseBelowPixels;
+            settings.faceNormalsPerPixel = facesLitPerPixel;
+            Quality::SetCurrent(settings);
+            draw(5);
+            const Testing::AllocationCounter allocations;
+            draw(30);
+            EXPECT_EQ(allocations.Count(), 0u)
+                << "coarse below " << coarseBelowPixels << ", faces lit per pixel " << facesLitPerPixel;
+        }
 }
 
 } // namespace
