@@ -439,6 +439,22 @@ TEST_F(Drawing, SceneryCutFineCostsOnlyTheFacesThatTurnTowardsTheEye)
     EXPECT_THAT(Pixel({1, 1}), Is(Sunlit));
 }
 
+TEST_F(Drawing, SceneryCutFineKeepsAChunkThatTurnsAnyOfItsFacesTowardsTheEye)
+{
+    RenderSettings settings = Quality::Current();
+    settings.cutSceneryFine = true;
+    Quality::SetCurrent(settings);
+    // A roof above the eye, whose shadow falls beside the ground. The ground's top faces the eye and the roof's top
+    // turns its back to it, and the two share a chunk; so do their bottoms, where it is the other way round.
+    Put(R"("StaticModel": {"mesh": {"shape": "Box", "size": [2, 1, 2]}})", {0, 25, 0});
+    Shoot();
+    Shoot();
+    // The tops, the bottoms and the sky.
+    EXPECT_EQ(Renderer::LastFrame().triangles, 4 + 4 + 1);
+    EXPECT_THAT(Pixel({100, 100}), Is(Sunlit));
+    EXPECT_THAT(Pixel({1, 1}), Is(Sunlit));
+}
+
 TEST_F(Drawing, ASteadyFrameAllocatesNothing)
 {
 #ifdef __SANITIZE_ADDRESS__
