@@ -54,18 +54,17 @@ DrawList::DrawList()
     ribbonsOnTop.reserve(UsualItems);
 }
 
-void DrawList::Begin(const Viewpoint& viewpoint, const Vec3& sunDirection, float coarseBelowPixels, bool coarseShadows,
-                     bool faceNormalsPerPixel)
+void DrawList::Begin(const Viewpoint& viewpoint, const Vec3& sunDirection, const RenderSettings& settings)
 {
     view = viewpoint;
-    allShadowsCoarse = coarseShadows;
-    facetsPerPixel = faceNormalsPerPixel;
+    allShadowsCoarse = settings.coarseShadows;
+    facetsPerPixel = settings.faceNormalsPerPixel;
     // The projection's vertical scale, times half the screen's height, is how many pixels a unit at a distance of one
     // spans. The view only turns and moves, so it leaves that scale in the matrix's second row.
     const Mat4& matrix = view.viewProjection;
     const float scale = glm::length(Vec3(matrix[0][1], matrix[1][1], matrix[2][1]));
     const float pixelsAtOne = scale * static_cast<float>(Screen::Size().y) / 2;
-    coarseBelowSlope = pixelsAtOne > 0 ? coarseBelowPixels / pixelsAtOne : 0;
+    coarseBelowSlope = pixelsAtOne > 0 ? settings.coarseBelowPixels / pixelsAtOne : 0;
     shadowSlope = sunDirection / -sunDirection.y;
     items.clear();
     instances.clear();

@@ -2,6 +2,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Quality.h"
 #include "engine/render/TriangleBuffer.h"
 
 #include <unordered_map>
@@ -47,10 +48,9 @@ public:
 
     DrawList();
 
-    /// Also lets go of the meshes that nobody else holds any more. See `RenderSettings::coarseBelowPixels`,
-    /// `RenderSettings::coarseShadows` and `RenderSettings::faceNormalsPerPixel`.
-    void Begin(const Viewpoint& viewpoint, const Vec3& sunDirection, float coarseBelowPixels = 0,
-               bool coarseShadows = false, bool faceNormalsPerPixel = false);
+    /// Also lets go of the meshes that nobody else holds any more. Of the `settings` it heeds
+    /// `RenderSettings::coarseBelowPixels`, `RenderSettings::coarseShadows` and `RenderSettings::faceNormalsPerPixel`.
+    void Begin(const Viewpoint& viewpoint, const Vec3& sunDirection, const RenderSettings& settings = {});
 
     void AddMesh(const Asset<Mesh>& mesh, const Mat4& matrix, const Material& material, const Color& tint,
                  bool castsShadow);

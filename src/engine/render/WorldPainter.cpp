@@ -105,9 +105,7 @@ void WorldPainter::PaintWorld(const Viewpoint& view, std::span<Drawable* const> 
 
 void WorldPainter::Gather(const Viewpoint& view, const Atmosphere& air, std::span<Drawable* const> drawables)
 {
-    const RenderSettings& quality = Quality::Current();
-    list.Begin(view, air.sunRotation * Axis::Forward, quality.coarseBelowPixels, quality.coarseShadows,
-               quality.faceNormalsPerPixel);
+    list.Begin(view, air.sunRotation * Axis::Forward, Quality::Current());
     for (const Drawable* drawable : drawables)
         drawable->Draw(list);
     if (std::exchange(sceneryIsNew, false))

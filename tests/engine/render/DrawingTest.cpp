@@ -376,7 +376,7 @@ TEST_F(Drawing, FacesThatFindTheirNormalsForEachPixelShareTheirCornersAndLookThe
         const Mat4 viewProjection = camera.Projection() * camera.View();
         DrawList list;
         list.Begin({camera.GetTransform().Position(), viewProjection, FrustumOf(viewProjection)},
-                   Normalized(Vec3(1, -1, 0)), 0, false, perPixel);
+                   Normalized(Vec3(1, -1, 0)), {.faceNormalsPerPixel = perPixel});
         list.AddMesh(LoadAsset<Mesh>(mesh), Mat4(1), Material{}, Color{}, true);
         list.Finish();
         EXPECT_EQ(list.Batches().at(0).triangles->Size(), 12);
