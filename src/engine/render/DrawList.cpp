@@ -74,50 +74,49 @@ void DrawList::Begin(const Viewpoint& viewpoint, const Vec3& sunDirection, const
     std::erase_if(meshes, [](const auto& entry) { return entry.first.use_count() == 1; });
 }
 
-bool DrawList::IsCoarse(const Asset<Mesh>& mesh, BakedMesh& baked, const Bounds& bounds, float distance)
+bool DrawList::IsCoarse(const Bounds& bounds, float distance) const
 {
-    if (2 * glm::length(bounds.halfSize) >= coarseBelowSlope * distance)
-        return false;
-    BakeCoarse(mesh, baked);
-    return true;
+    return 2 * glm::length(bounds.halfSize) < coarseBelowSlope * distance;
 }
 
-void DrawList::BakeCoarse(const Asset<Mesh>& mesh, BakedMesh& baked)
+void DrawList::BakeCoarse(const Asset<Mesh>& mesh, BakedMesh& baked, bool withFacets)
 {
-    if (baked.coarse)
+    BakedMesh::Coarse* made = baked.coarse.get();
+    if (made && !(withFacets && made->LacksFacets()))
         return;
     const Mesh coarse = mesh->Coarsened();
-    baked.coarse = std::make_unique<BakedMesh::Coarse>();
-    BakedMesh::Coarse& made = *baked.coarse;
     const Triangles triangles = coarse.Bake();
-    const Triangles shadow = OnlyCorners(coarse.Simplified().Bake());
-    made.triangles = &baked.triangles;
-    made.shadow = &baked.shadow;
-    if (triangles.size() < baked.triangles.Size())
+    if (!made)
     {
-        made.ownTriangles.Fill(triangles, GL_STATIC_DRAW);
-        made.triangles = &made.ownTriangles;
+        baked.coarse = std::make_unique<BakedMesh::Coarse>();
+        made = baked.coarse.get();
+        const Triangles shadow = OnlyCorners(coarse.Simplified().Bake());
+        made->triangles = &baked.triangles;
+        made->shadow = &baked.shadow;
+        if (triangles.size() < baked.triangles.Size())
+        {
+            made->ownTriangles.Fill(triangles, GL_STATIC_DRAW);
+            made->triangles = &made->ownTriangles;
+        }
+        if (shadow.size() < baked.shadow.Size())
+        {
+            made->ownShadow.Fill(shadow, GL_STATIC_DRAW);
+            made->shadow = &made->ownShadow;
+        }
     }
-    if (shadow.size() < baked.shadow.Size())
+    if (withFacets && made->LacksFacets())
     {
-        made.ownShadow.Fill(shadow, GL_STATIC_DRAW);
-        made.shadow = &made.ownShadow;
+        made->ownFacets = std::make_unique<TriangleBuffer>();
+        made->ownFacets->Fill(WithoutNormals(triangles), GL_STATIC_DRAW);
     }
 }
 
-void DrawList::BakeFacets(const Asset<Mesh>& mesh, BakedMesh& baked, bool coarse)
+void DrawList::BakeFacets(const Asset<Mesh>& mesh, BakedMesh& baked)
 {
-    if (!baked.facets)
-    {
-        baked.facets = std::make_unique<TriangleBuffer>();
-        baked.facets->Fill(WithoutNormals(mesh->Bake()), GL_STATIC_DRAW);
-    }
-    BakedMesh::Coarse* made = coarse ? baked.coarse.get() : nullptr;
-    if (made && made->triangles == &made->ownTriangles && !made->ownFacets)
-    {
-        made->ownFacets = std::make_unique<TriangleBuffer>();
-        made->ownFacets->Fill(WithoutNormals(mesh->Coarsened().Bake()), GL_STATIC_DRAW);
-    }
+    if (baked.facets)
+        return;
+    baked.facets = std::make_unique<TriangleBuffer>();
+    baked.facets->Fill(WithoutNormals(mesh->Bake()), GL_STATIC_DRAW);
 }
 
 const TriangleBuffer& DrawList::Facets(const BakedMesh& mesh, bool coarse)
@@ -156,21 +155,23 @@ void DrawList::AddMesh(const Asset<Mesh>& mesh, const Mat4& matrix, const Materi
     const Pass pass = PassOf(material, color);
     const Item item{pass,
                     &baked,
-                    IsCoarse(mesh, baked, bounds, distance),
+                    IsCoarse(bounds, distance),
                     IsMirroring(matrix),
                     pass == Pass::Opaque ? distance : -distance,
                     Instance{glm::mat3x4(glm::transpose(matrix)), ToVector(color), material.unlit ? 1.0f : 0.0f}};
-    if (Overlaps(view.frustum, bounds))
-    {
-        if (facetsPerPixel && pass == Pass::Opaque)
-            BakeFacets(mesh, baked, item.coarse);
+    const bool inSight = Overlaps(view.frustum, bounds);
+    const bool withFacets = inSight && facetsPerPixel && pass == Pass::Opaque;
+    const bool castsItsShadow = castsShadow && pass == Pass::Opaque && !material.unlit;
+    if (item.coarse || (castsItsShadow && allShadowsCoarse))
+        BakeCoarse(mesh, baked, withFacets && item.coarse);
+    if (withFacets)
+        BakeFacets(mesh, baked);
+    if (inSight)
         items.push_back(item);
-    }
-    if (!castsShadow || pass != Pass::Opaque || material.unlit)
+    if (!castsItsShadow)
         return;
     if (allShadowsCoarse)
     {
-        BakeCoarse(mesh, baked);
         Item coarse = item;
         coarse.coarse = true;
         AddShadow(coarse, bounds);

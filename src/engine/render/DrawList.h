@@ -80,6 +80,9 @@ private:
             TriangleBuffer ownShadow;
             /// Of `ownTriangles`, if it is in use.
             std::unique_ptr<TriangleBuffer> ownFacets;
+
+            /// Whether `ownTriangles` is in use, but not yet made into `ownFacets`.
+            bool LacksFacets() const { return triangles == &ownTriangles && !ownFacets; }
         };
 
         TriangleBuffer triangles;
@@ -103,10 +106,12 @@ private:
     };
 
     BakedMesh& Baked(const Asset<Mesh>& mesh);
-    /// Whether a thing of this size at this distance is drawn coarse; it bakes the coarse mesh if need be.
-    bool IsCoarse(const Asset<Mesh>& mesh, BakedMesh& baked, const Bounds& bounds, float distance);
-    static void BakeCoarse(const Asset<Mesh>& mesh, BakedMesh& baked);
-    static void BakeFacets(const Asset<Mesh>& mesh, BakedMesh& baked, bool coarse);
+    /// Whether a thing of this size at this distance is drawn coarse.
+    bool IsCoarse(const Bounds& bounds, float distance) const;
+    /// Bakes the coarse mesh if need be, and `withFacets` also what it is drawn from when each pixel finds its own
+    /// normal, from the same triangles.
+    static void BakeCoarse(const Asset<Mesh>& mesh, BakedMesh& baked, bool withFacets);
+    static void BakeFacets(const Asset<Mesh>& mesh, BakedMesh& baked);
     /// What an opaque model is drawn from when each pixel finds its own normal.
     static const TriangleBuffer& Facets(const BakedMesh& mesh, bool coarse);
     void AddShadow(Item item, const Bounds& bounds);
