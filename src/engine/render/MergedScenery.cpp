@@ -76,8 +76,9 @@ MergedScenery::MergedScenery()
     Gl::SetAttribute(3, 4, GL_FLOAT, LightOfCorner, sizeof(Vec4));
 }
 
-bool MergedScenery::Rebuild(std::span<const Scenery* const> sources, bool cutFine)
+bool MergedScenery::Rebuild(std::span<const Scenery* const> sources, const RenderSettings& settings)
 {
+    const bool cutFine = settings.cutSceneryFine;
     std::string newInputs = InputsOf(sources);
     if (!newInputs.empty() && newInputs == inputs && cutFine == fine)
         return false;
@@ -165,8 +166,9 @@ void MergedScenery::Split(std::span<Triangle> triangles, std::size_t first, Scen
     Split(triangles.subspan(half), first + half, kind, inCell);
 }
 
-const std::vector<MergedScenery::Run>& MergedScenery::Within(const Frustum& frustum, std::optional<Vec3> eye)
+const std::vector<MergedScenery::Run>& MergedScenery::Within(const Sight& sight)
 {
+    const auto& [frustum, eye] = sight;
     visible.clear();
     for (const Cell& cell : cells)
     {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Quality.h"
 #include "engine/render/Scenery.h"
 #include "engine/render/TriangleBuffer.h"
 
@@ -18,13 +19,22 @@ public:
         SceneryDraft::Kind kind;
     };
 
+    /// Where the scenery is looked at from.
+    struct Sight
+    {
+        Frustum frustum;
+        /// Seen from an eye, scenery that is cut fine also leaves out what shows that eye only the backs of its faces,
+        /// which culling would drop anyway, but only once the device had shaded their corners.
+        std::optional<Vec3> eye;
+    };
+
     MergedScenery();
 
     /// False, leaving all as it was, if the sources make the very triangles that they made last time, as when a
     /// level starts again. Sources that are authored and placed as last time are not even built again (see
     /// `Scenery::AppendOtherInputs`).
-    /// `cutFine` is `RenderSettings::cutSceneryFine`, and a new one also builds again.
-    bool Rebuild(std::span<const Scenery* const> sources, bool cutFine);
+    /// Of the `settings` it heeds `RenderSettings::cutSceneryFine`, and a new one also builds again.
+    bool Rebuild(std::span<const Scenery* const> sources, const RenderSettings& settings);
 
     const TriangleBuffer& Buffer() const { return buffer; }
     /// Two vec4 for each of the distinct corners of `Buffer`, as `Shaders::sceneryLight` puts them out.
@@ -32,9 +42,8 @@ public:
     /// Makes the positions and normals of `Buffer`, with their `Light`, what is drawn next.
     void BindLit() const { glBindVertexArray(litLayout); }
 
-    /// It holds until the next call. Seen from an `eye`, scenery that is cut fine also leaves out what shows that eye
-    /// only the backs of its faces, which culling would drop anyway, but only once the device had shaded their corners.
-    const std::vector<Run>& Within(const Frustum& frustum, std::optional<Vec3> eye = std::nullopt);
+    /// It holds until the next call.
+    const std::vector<Run>& Within(const Sight& sight);
 
 private:
     struct Chunk

@@ -41,7 +41,7 @@ WorldPainter::WorldPainter()
 void WorldPainter::SetScenery(std::span<const Scenery* const> sources)
 {
     // Merging and the shadows take the most time of a restart.
-    if (!scenery.Rebuild(sources, Quality::Current().cutSceneryFine))
+    if (!scenery.Rebuild(sources, Quality::Current()))
         return;
     sceneryIsNew = true;
     shadowMapIsStale = true;
@@ -126,7 +126,7 @@ void WorldPainter::PaintShadowMap()
     glPolygonOffset(CasterSlopeBias, CasterBias);
     shaders.shadowCasters.Use();
     scenery.Buffer().Bind();
-    for (const MergedScenery::Run& run : scenery.Within(FrustumOf(shadowMap.Matrix())))
+    for (const MergedScenery::Run& run : scenery.Within({.frustum = FrustumOf(shadowMap.Matrix())}))
         if (run.kind.castsShadow)
             PaintTriangles(run.first, run.count);
 }
@@ -157,7 +157,7 @@ void WorldPainter::PaintScenery(const Viewpoint& view)
     const Enabled culling(GL_CULL_FACE);
     glFrontFace(GL_CW);
     scenery.BindLit();
-    for (const MergedScenery::Run& run : scenery.Within(view.frustum, view.eye))
+    for (const MergedScenery::Run& run : scenery.Within({.frustum = view.frustum, .eye = view.eye}))
     {
         (run.kind.showsSharpShadows ? shaders.sharpScenery : shaders.scenery).Use();
         PaintTriangles(run.first, run.count);
