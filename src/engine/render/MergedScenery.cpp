@@ -44,6 +44,29 @@ Vec3 NormalOf(const Triangle& triangle)
         glm::cross(triangle[1].position - triangle[0].position, triangle[2].position - triangle[0].position));
 }
 
+/// Puts the half of the triangles that lies lower along the longer of the bounds' level sides first, and says how
+/// many those are.
+std::size_t Halve(std::span<Triangle> triangles)
+{
+    const Bounds bounds = BoundsOf(triangles);
+    const int axis = bounds.halfSize.x > bounds.halfSize.z ? 0 : 2;
+    const std::size_t half = triangles.size() / 2;
+    std::ranges::nth_element(triangles, triangles.begin() + static_cast<std::ptrdiff_t>(half), {},
+                             [&](const Triangle& triangle) { return triangle[0].position[axis]; });
+    return half;
+}
+
+/// Halving scatters the triangles of a face, which share their corners only as neighbours. The triangles of a polygon
+/// have its first corner, and the normal, in common.
+void PutFacesTogether(std::span<Triangle> triangles)
+{
+    std::ranges::sort(triangles, {}, [](const Triangle& triangle) {
+        const Vertex& corner = triangle[0];
+        return std::tuple(corner.position.x, corner.position.y, corner.position.z, corner.normal.x, corner.normal.y,
+                          corner.normal.z);
+    });
+}
+
 constexpr std::size_t Directions = 6;
 
 /// Which of the directions along the axes the face turns to most.
@@ -124,46 +147,50 @@ bool MergedScenery::Rebuild(std::span<const Scenery* const> sources, const Rende
     return true;
 }
 
-void MergedScenery::Split(std::span<Triangle> triangles, std::size_t first, SceneryDraft::Kind kind, bool inCell)
+void MergedScenery::Split(std::span<Triangle> triangles, std::size_t first, SceneryDraft::Kind kind)
 {
-    const Bounds bounds = BoundsOf(triangles);
-    if (!inCell && !triangles.empty() && triangles.size() <= MostTrianglesInCell)
+    if (triangles.empty())
+        return;
+    if (triangles.size() <= MostTrianglesInCell)
     {
+        const Bounds bounds = BoundsOf(triangles);
         const std::size_t firstChunk = chunks.size();
-        Split(triangles, first, kind, true);
+        AddChunks(triangles, first, kind);
         cells.push_back({bounds, firstChunk, chunks.size()});
         return;
     }
-    if (triangles.size() <= (fine ? MostTrianglesInFineChunk : MostTrianglesInChunk))
+    const std::size_t half = Halve(triangles);
+    Split(triangles.first(half), first, kind);
+    Split(triangles.subspan(half), first + half, kind);
+}
+
+void MergedScenery::AddChunks(std::span<Triangle> triangles, std::size_t first, SceneryDraft::Kind kind)
+{
+    if (triangles.size() > (fine ? MostTrianglesInFineChunk : MostTrianglesInChunk))
     {
-        // Splitting scatters the triangles of a face, which share their corners only as neighbours. The triangles of
-        // a polygon have its first corner, and the normal, in common.
-        std::ranges::sort(triangles, {}, [](const Triangle& triangle) {
-            const Vertex& corner = triangle[0];
-            return std::tuple(corner.position.x, corner.position.y, corner.position.z, corner.normal.x, corner.normal.y,
-                              corner.normal.z);
-        });
-        if (triangles.empty())
-            return;
-        const std::size_t firstPlane = planes.size();
-        for (const Triangle& triangle : fine ? triangles : std::span<Triangle>())
-        {
-            const Vec3 normal = NormalOf(triangle);
-            const Vec4 plane(normal, -glm::dot(normal, triangle[0].position));
-            if (std::find(planes.begin() + static_cast<std::ptrdiff_t>(firstPlane), planes.end(), plane) ==
-                planes.end())
-                planes.push_back(plane);
-        }
-        chunks.push_back({{first, triangles.size(), kind}, bounds, firstPlane, planes.size() - firstPlane});
+        const std::size_t half = Halve(triangles);
+        AddChunks(triangles.first(half), first, kind);
+        AddChunks(triangles.subspan(half), first + half, kind);
         return;
     }
+    const Bounds bounds = BoundsOf(triangles);
+    PutFacesTogether(triangles);
+    const std::size_t firstPlane = planes.size();
+    if (fine)
+        AddPlanesOf(triangles);
+    chunks.push_back({{first, triangles.size(), kind}, bounds, firstPlane, planes.size() - firstPlane});
+}
 
-    const int axis = bounds.halfSize.x > bounds.halfSize.z ? 0 : 2;
-    const std::size_t half = triangles.size() / 2;
-    std::ranges::nth_element(triangles, triangles.begin() + static_cast<std::ptrdiff_t>(half), {},
-                             [&](const Triangle& triangle) { return triangle[0].position[axis]; });
-    Split(triangles.first(half), first, kind, inCell);
-    Split(triangles.subspan(half), first + half, kind, inCell);
+void MergedScenery::AddPlanesOf(std::span<const Triangle> faces)
+{
+    const auto firstPlane = static_cast<std::ptrdiff_t>(planes.size());
+    for (const Triangle& face : faces)
+    {
+        const Vec3 normal = NormalOf(face);
+        const Vec4 plane(normal, -glm::dot(normal, face[0].position));
+        if (std::find(planes.begin() + firstPlane, planes.end(), plane) == planes.end())
+            planes.push_back(plane);
+    }
 }
 
 const std::vector<MergedScenery::Run>& MergedScenery::Within(const Sight& sight)

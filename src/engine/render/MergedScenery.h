@@ -66,8 +66,12 @@ private:
         std::size_t endChunk;
     };
 
-    /// A part of `triangles` that fits into a cell and is not yet in one starts a cell.
-    void Split(std::span<Triangle> triangles, std::size_t first, SceneryDraft::Kind kind, bool inCell = false);
+    /// Halves the triangles, which start at `first` in the buffer, until each part fits into a cell of its own.
+    void Split(std::span<Triangle> triangles, std::size_t first, SceneryDraft::Kind kind);
+    /// Halves the triangles of a cell until each part fits into a chunk of its own.
+    void AddChunks(std::span<Triangle> triangles, std::size_t first, SceneryDraft::Kind kind);
+    /// Adds each plane that the faces lie in once, after those of the chunks before.
+    void AddPlanesOf(std::span<const Triangle> faces);
 
     TriangleBuffer buffer;
     Gl::Buffer light;
