@@ -52,6 +52,23 @@ protected:
         }
     }
 
+    static int ValueOf(const NumberComp& component) { return component.value; }
+    static int ValueOf(const ListComp& component) { return component.values.at(0); }
+    static int ValueOf(const OwnerComp& component) { return Require(component.owned, "the owned value"); }
+
+    template <class T>
+    static std::optional<int> Read(Entity entity)
+    {
+        return entity.HasComponent<T>() ? std::optional(ValueOf(entity.GetComponent<T>())) : std::nullopt;
+    }
+
+    static void ExpectSame(Entity entity, const Record& record)
+    {
+        EXPECT_EQ(Read<NumberComp>(entity), record.number);
+        EXPECT_EQ(Read<ListComp>(entity), record.list);
+        EXPECT_EQ(Read<OwnerComp>(entity), record.owner);
+    }
+
     int deepest = 0;
     int failedSweeps = 0;
     int numberSweeps = 0;
@@ -195,23 +212,6 @@ private:
         ++numberSweeps;
     }
 
-    static int ValueOf(const NumberComp& component) { return component.value; }
-    static int ValueOf(const ListComp& component) { return component.values.at(0); }
-    static int ValueOf(const OwnerComp& component) { return Require(component.owned, "the owned value"); }
-
-    template <class T>
-    static std::optional<int> Read(Entity entity)
-    {
-        return entity.HasComponent<T>() ? std::optional(ValueOf(entity.GetComponent<T>())) : std::nullopt;
-    }
-
-    static void ExpectSame(Entity entity, const Record& record)
-    {
-        EXPECT_EQ(Read<NumberComp>(entity), record.number);
-        EXPECT_EQ(Read<ListComp>(entity), record.list);
-        EXPECT_EQ(Read<OwnerComp>(entity), record.owner);
-    }
-
     std::mt19937 random{20240607};
     std::mt19937 sweepRandom{20241230};
     std::vector<Entity> handles;
@@ -233,6 +233,89 @@ TEST_F(RandomPlay, AgreesWithAPlainMap)
     EXPECT_GT(failedSweeps, 0);
     EXPECT_GT(numberSweeps, 0);
     EXPECT_GT(model.size(), 10u * ChunkSize);
+}
+
+TEST_F(RandomPlay, MovesOfManyRowsAcrossTheEndsOfChunksAgreeWithAPlainMap)
+{
+    // A loop makes one change to every entity of an archetype, which moves it whole, or to all but its middle one,
+    // which moves the rest as a block. The source and the target hold counts on either side of the ends of chunks,
+    // since a move that makes room for a row too few shows only where the rows that it fills end one past a chunk.
+    // Lists stay with every entity, and so does the other of numbers and owners, so that plain and other columns are
+    // both carried, and each kind is dropped.
+    const auto place = [](World& world, const Record& record) {
+        BitSet set;
+        set.SetBit(ComponentInfo<ListComp>::Id());
+        if (record.number)
+            set.SetBit(ComponentInfo<NumberComp>::Id());
+        if (record.owner)
+            set.SetBit(ComponentInfo<OwnerComp>::Id());
+        const Entity entity = world.CreateEntity();
+        world.MoveToArchetype(entity.id, set);
+        entity.GetComponent<ListComp>().values = {*record.list};
+        if (record.number)
+            entity.GetComponent<NumberComp>().value = *record.number;
+        if (record.owner)
+            entity.GetComponent<OwnerComp>().owned = std::make_unique<int>(*record.owner);
+        return entity;
+    };
+    const auto change = [](Entity entity, Field changed, std::optional<int> value) {
+        if (changed == &Record::number)
+            value ? entity.AddComponent(NumberComp{.value = *value}) : entity.RemoveComponent<NumberComp>();
+        else
+            value ? entity.AddComponent(OwnerComp{.owned = std::make_unique<int>(*value)})
+                  : entity.RemoveComponent<OwnerComp>();
+    };
+
+    const auto play = [&](Field changed, bool adding, bool whole, int sourceCount, int targetCount) {
+        World fresh = StartRun();
+        const Field other = changed == &Record::number ? &Record::owner : &Record::number;
+        std::vector<std::pair<Entity, Record>> expected;
+        std::unordered_map<Entity, std::size_t> places;
+        const auto make = [&](bool holdsChanged) {
+            const int value = 10 * static_cast<int>(expected.size());
+            Record record{.list = value};
+            record.*other = value + 1;
+            if (holdsChanged)
+                record.*changed = value + 2;
+            const Entity entity = place(fresh, record);
+            places[entity] = expected.size();
+            expected.emplace_back(entity, record);
+        };
+        for (int i = 0; i < sourceCount; ++i)
+            make(!adding);
+        for (int i = 0; i < targetCount; ++i)
+            make(adding);
+
+        int sourceVisits = 0;
+        const auto sweep = [&] {
+            fresh.Q().Include<ListComp>().For([&](Entity entity) {
+                Record& record = expected[places.at(entity)].second;
+                if ((record.*changed).has_value() == adding || (!whole && sourceVisits++ == sourceCount / 2))
+                    return;
+                const std::optional<int> value = adding ? std::optional(*record.list + 3) : std::nullopt;
+                change(entity, changed, value);
+                record.*changed = value;
+            });
+        };
+        ASSERT_NO_THROW(sweep());
+        for (const auto& [entity, record] : expected)
+            ExpectSame(entity, record);
+    };
+
+    for (const Field changed : {&Record::number, &Record::owner})
+        for (const bool adding : {true, false})
+            for (const bool whole : {true, false})
+                for (const int sourceCount : {63, 64, 65, 127, 128, 129})
+                    for (const int targetCount : {0, 1, 63, 64, 65, 127, 128, 129})
+                    {
+                        SCOPED_TRACE(testing::Message() << (changed == &Record::number ? "numbers" : "owners")
+                                                        << (adding ? " added" : " removed")
+                                                        << (whole ? " in a whole archetype" : " in a block")
+                                                        << ", source " << sourceCount << ", target " << targetCount);
+                        play(changed, adding, whole, sourceCount, targetCount);
+                        if (HasFailure())
+                            return;
+                    }
 }
 
 } // namespace
