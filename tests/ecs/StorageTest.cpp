@@ -2,7 +2,9 @@
 #include "ecs/EcsFixture.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
+#include <utility>
 
 namespace Zorva::Ecs {
 namespace {
@@ -16,6 +18,24 @@ struct UnregisteredComp : IComponent
 template <int>
 struct FillerComp : IComponent
 {};
+
+/// Of 4 to 24 bytes, which the move of a row copies with its size built in.
+template <int Ints>
+struct PlainComp : IComponent
+{
+    std::array<int, Ints> values{};
+};
+
+constexpr int PlainTypes = 6;
+
+/// Calls `visit` with `std::integral_constant<int, K>` for each K from 1 to `PlainTypes`.
+template <class Visit>
+void ForEachPlainType(Visit&& visit)
+{
+    [&]<int... K>(std::integer_sequence<int, K...>) {
+        (visit(std::integral_constant<int, K + 1>()), ...);
+    }(std::make_integer_sequence<int, PlainTypes>());
+}
 
 BitSet SetOf(std::initializer_list<int> ids)
 {
@@ -147,6 +167,86 @@ TEST_F(Storage, EveryWayIntoAnArchetypeGrowsAllOfItsColumnsTogether)
             EXPECT_EQ(&bystander.GetComponent<NumberComp>(), kept);
         }
     }
+}
+
+TEST_F(Storage, AMoveOfOneRowKeepsEveryPlainColumnForEachCountOfThem)
+{
+    // The move of one row is unrolled for up to four plain columns. Each case moves the middle one of three entities,
+    // so that the last fills its hole, to an archetype that holds one already, by adding a type that only the target
+    // has or by removing the last plain one, which is dropped. Lists are carried along.
+    TypeManager::Register<PlainComp<1>, PlainComp<2>, PlainComp<3>, PlainComp<4>, PlainComp<5>, PlainComp<6>>();
+    const auto valueOf = [](int seed, int type, int place) { return seed == 0 ? 0 : 100 * seed + 10 * type + place; };
+    const auto place = [&](World& world, const BitSet& set, int seed) {
+        const Entity entity = world.CreateEntity();
+        world.MoveToArchetype(entity.id, set);
+        if (seed == 0)
+            return entity;
+        entity.GetComponent<ListComp>().values = {seed};
+        ForEachPlainType([&](auto type) {
+            if (entity.HasComponent<PlainComp<type()>>())
+                for (int i = 0; int& value : entity.GetComponent<PlainComp<type()>>().values)
+                    value = valueOf(seed, type(), i++);
+        });
+        return entity;
+    };
+    // Seed 0 stands for default values.
+    const auto expectRow = [&](Entity entity, const BitSet& set, int seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        ASSERT_TRUE(entity.world->GetEntityData(entity.id).archetype->componentBitSet.IsSame(set));
+        EXPECT_EQ(entity.GetComponent<ListComp>().values, seed == 0 ? std::vector<int>() : std::vector{seed});
+        ForEachPlainType([&](auto type) {
+            if (!entity.HasComponent<PlainComp<type()>>())
+                return;
+            for (int i = 0; const int value : entity.GetComponent<PlainComp<type()>>().values)
+                EXPECT_EQ(value, valueOf(seed, type(), i++)) << "in column " << type();
+        });
+    };
+
+    for (int columns = 1; columns <= PlainTypes; ++columns)
+        for (const bool adding : {true, false})
+            for (const bool deferred : {false, true})
+            {
+                SCOPED_TRACE(testing::Message() << columns << " plain columns" << (adding ? ", adding" : ", removing")
+                                                << (deferred ? " in a loop" : " at once"));
+                World fresh = StartRun();
+                BitSet source = SetOf({ComponentInfo<ListComp>::Id()});
+                int lastPlain = 0;
+                ForEachPlainType([&](auto type) {
+                    if (type() <= columns)
+                        source.SetBit(lastPlain = ComponentInfo<PlainComp<type()>>::Id());
+                });
+                BitSet target = source;
+                adding ? target.SetBit(ComponentInfo<MarkComp>::Id()) : target.ClearBit(lastPlain);
+                const Entity resident = place(fresh, target, 1);
+                const Entity first = place(fresh, source, 2);
+                const Entity moved = place(fresh, source, 3);
+                const Entity last = place(fresh, source, 4);
+                const auto move = [&] {
+                    if (adding)
+                        moved.AddComponent<MarkComp>();
+                    else
+                        ForEachPlainType([&](auto type) {
+                            if (type() == columns)
+                                moved.RemoveComponent<PlainComp<type()>>();
+                        });
+                };
+                if (deferred)
+                    fresh.Q().Include<ListComp>().For([&](Entity entity) {
+                        if (entity == moved)
+                            move();
+                    });
+                else
+                    move();
+
+                expectRow(resident, target, 1);
+                expectRow(first, source, 2);
+                expectRow(moved, target, 3);
+                expectRow(last, source, 4);
+                // The row that the move freed was left with default values.
+                expectRow(place(fresh, source, 0), source, 0);
+                if (HasFailure())
+                    return;
+            }
 }
 
 TEST_F(Storage, SetsAndMasksSpanAllWords)
