@@ -28,6 +28,14 @@ struct PlainComp : IComponent
 
 constexpr int PlainTypes = 6;
 
+int stampsMade = 0;
+
+/// Its default differs from one construction to the next, which tells where a row's value came from.
+struct StampComp : IComponent
+{
+    int value = ++stampsMade;
+};
+
 /// Calls `visit` with `std::integral_constant<int, K>` for each K from 1 to `PlainTypes`.
 template <class Visit>
 void ForEachPlainType(Visit&& visit)
@@ -247,6 +255,36 @@ TEST_F(Storage, AMoveOfOneRowKeepsEveryPlainColumnForEachCountOfThem)
                 if (HasFailure())
                     return;
             }
+}
+
+TEST_F(Storage, RowsThatRemovalsFreeGetCopiesOfOneDefaultMadeForAPlainType)
+{
+    // A type that may be copied byte by byte has one default, made with its first pool, which a removal copies into
+    // the row that it frees without running the default constructor. Rows never used hold values of their own.
+    TypeManager::Register<StampComp>();
+    World fresh = StartRun();
+    const BitSet set = SetOf({ComponentInfo<NumberComp>::Id(), ComponentInfo<StampComp>::Id()});
+    const auto place = [&] {
+        const Entity entity = fresh.CreateEntity();
+        fresh.MoveToArchetype(entity.id, set);
+        return entity;
+    };
+    std::vector<Entity> entities;
+    for (int i = 0; i < 8; ++i)
+        entities.push_back(place());
+    const std::byte* plainDefault =
+        fresh.GetEntityData(entities[0].id).archetype->GetComponentPool<StampComp>()->plainDefault;
+    ASSERT_NE(plainDefault, nullptr);
+    const int made = stampsMade;
+    const int theDefault = reinterpret_cast<const StampComp*>(plainDefault)->value;
+
+    for (std::size_t i = 0; i < 5; ++i)
+        entities[i].RemoveComponent<StampComp>();
+    EXPECT_EQ(stampsMade, made);
+    for (int row = 3; row < 8; ++row)
+        EXPECT_EQ(place().GetComponent<StampComp>().value, theDefault) << "on freed row " << row;
+    // Row 8 has never been used.
+    EXPECT_GT(place().GetComponent<StampComp>().value, theDefault);
 }
 
 TEST_F(Storage, SetsAndMasksSpanAllWords)
