@@ -7,6 +7,10 @@ namespace Zorva::Ecs {
 
 /// Base of every component: a record that can be default-constructed and moved. An entity holds at most one of a
 /// type. List the type in its package's `Register` function before a world uses it.
+///
+/// Its default value must be the same every time it is made: for a trivially copyable type, even one with member
+/// initializers or a default constructor of its own, the storage may make the default once and copy its bytes into
+/// the rows that it frees.
 struct IComponent
 {};
 
