@@ -272,21 +272,25 @@ void main()
     gl_Position = vec4(gl_VertexID == 2 ? 3.0 : -1.0, gl_VertexID == 1 ? 3.0 : -1.0, 0.0, 1.0);
 })";
 
-// Where the brightness jumps, reads a few more pixels along the edge, which runs across the steepest change, and
-// blends them in. A blend that strays out of the neighbours' range overshot a corner, and the shorter one is used.
+// Where the brightness jumps, blends in the picture a little way to either side along the edge, which runs across the
+// steepest change, and then the pixels further along it. A blend that strays out of the neighbours' range overshot a
+// corner, and the shorter one is used. The near points lie within a pixel of the middle, so each is blended from the
+// four of the eight pixels around it that surround it. A software renderer works through every line of this for every
+// pixel, whatever the branches, and reading the picture between its pixels costs it several plain reads.
 constexpr std::string_view SmoothEdgesFragment = R"(
 uniform sampler2D picture;
 out vec4 pixel;
 
-vec3 At(vec2 offset)
+ivec2 here, last;
+
+vec3 At(ivec2 offset)
 {
-    ivec2 place = clamp(ivec2(gl_FragCoord.xy + offset), ivec2(0), textureSize(picture, 0) - 1);
-    return texelFetch(picture, place, 0).rgb;
+    return texelFetch(picture, clamp(here + offset, ivec2(0), last), 0).rgb;
 }
 
-vec3 Between(vec2 place)
+vec3 At(int x, int y)
 {
-    return textureLod(picture, place / vec2(textureSize(picture, 0)), 0.0).rgb;
+    return At(ivec2(x, y));
 }
 
 float Brightness(vec3 color)
@@ -296,26 +300,30 @@ float Brightness(vec3 color)
 
 void main()
 {
-    vec3 middle = At(vec2(0.0));
+    here = ivec2(gl_FragCoord.xy);
+    last = textureSize(picture, 0) - 1;
+    vec3 middle = At(0, 0);
+    vec3 toNw = At(-1, 1), toNe = At(1, 1), toSw = At(-1, -1), toSe = At(1, -1);
+    vec3 toN = At(0, 1), toE = At(1, 0), toS = At(0, -1), toW = At(-1, 0);
     float m = Brightness(middle);
-    float nw = Brightness(At(vec2(-1.0, 1.0))), ne = Brightness(At(vec2(1.0)));
-    float sw = Brightness(At(vec2(-1.0))), se = Brightness(At(vec2(1.0, -1.0)));
+    float nw = Brightness(toNw), ne = Brightness(toNe), sw = Brightness(toSw), se = Brightness(toSe);
     float lowest = min(m, min(min(nw, ne), min(sw, se)));
     float highest = max(m, max(max(nw, ne), max(sw, se)));
-    if (highest - lowest < max(0.05, highest * 0.12))
-    {
-        pixel = vec4(middle, 1.0);
-        return;
-    }
 
     vec2 along = vec2((sw + se) - (nw + ne), (nw + sw) - (ne + se));
     float damping = max((nw + ne + sw + se) / 32.0, 1.0 / 128.0);
     along = clamp(along / (min(abs(along.x), abs(along.y)) + damping), -4.0, 4.0);
-    vec2 place = gl_FragCoord.xy;
-    vec3 near = (Between(place - along / 6.0) + Between(place + along / 6.0)) / 2.0;
-    vec3 far = near / 2.0 + (Between(place - along / 2.0) + Between(place + along / 2.0)) / 4.0;
+    vec2 weight = abs(along / 6.0);
+    bool east = along.x >= 0.0, north = along.y >= 0.0;
+    vec3 ahead = mix(mix(middle, east ? toE : toW, weight.x),
+                     mix(north ? toN : toS, east ? (north ? toNe : toSe) : (north ? toNw : toSw), weight.x), weight.y);
+    vec3 behind = mix(mix(middle, east ? toW : toE, weight.x),
+                      mix(north ? toS : toN, east ? (north ? toSw : toNw) : (north ? toSe : toNe), weight.x), weight.y);
+    vec3 near = (ahead + behind) / 2.0;
+    vec3 far = near / 2.0 + (At(ivec2(round(along / 2.0))) + At(ivec2(round(-along / 2.0)))) / 4.0;
     float reach = Brightness(far);
-    pixel = vec4(reach < lowest || reach > highest ? near : far, 1.0);
+    bool even = highest - lowest < max(0.05, highest * 0.12);
+    pixel = vec4(even ? middle : reach < lowest || reach > highest ? near : far, 1.0);
 })";
 
 const std::string CasterVertex = Vertices + "void main() { gl_Position = worldToSun * vec4(position, 1.0); }";
