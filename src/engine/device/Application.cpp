@@ -4,6 +4,10 @@
 
 #ifdef __GLIBC__
 #include <malloc.h>
+#include <sched.h>
+
+#include <algorithm>
+#include <thread>
 #endif
 
 namespace Kelvo {
@@ -47,6 +51,14 @@ void Application::SetTargetFrameRate(int framesPerSecond)
     if (framesPerSecond < 1)
         throw Zorva::ArgumentError("The target frame rate must be positive");
     Current().targetFrameRate = framesPerSecond;
+}
+
+int Application::ProcessorCount()
+{
+    // The machine may have more than the process is held to, by taskset or a container's limits.
+    if (cpu_set_t allowed; sched_getaffinity(0, sizeof allowed, &allowed) == 0)
+        return std::max(CPU_COUNT(&allowed), 1);
+    return std::max(static_cast<int>(std::thread::hardware_concurrency()), 1);
 }
 
 void Application::ReclaimMemory()

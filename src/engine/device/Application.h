@@ -37,6 +37,9 @@ public:
     static int TargetFrameRate() { return Current().targetFrameRate; }
     static void SetTargetFrameRate(int framesPerSecond);
 
+    /// How many processors this process may run on, which is also what a software renderer spreads its work over.
+    static int ProcessorCount();
+
     /// Hands freed memory back to the system.
     static void ReclaimMemory();
 

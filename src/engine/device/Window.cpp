@@ -11,8 +11,24 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdlib>
+#include <string>
+
 namespace Kelvo {
 namespace {
+
+/// Past this many, a software renderer's further threads cost more in handing out and gathering its tiles than they
+/// bring, and they take processors from the game's own thread.
+constexpr int MostSoftwareRendererThreads = 8;
+
+/// Before the context starts the renderer's threads. A count that the user set stays.
+void FitSoftwareRendererThreads()
+{
+    constexpr const char* Threads = "LP_NUM_THREADS";
+    if (const std::optional<int> wanted = SoftwareRendererThreadsFor(Application::ProcessorCount());
+        wanted && !std::getenv(Threads))
+        setenv(Threads, std::to_string(*wanted).c_str(), 0);
+}
 
 /// Leaves room for the title bar and the desktop's panels.
 constexpr float LargestShareOfDisplay = 0.9f;
@@ -84,9 +100,16 @@ Window::Video::~Video()
     SDL_Quit();
 }
 
+std::optional<int> SoftwareRendererThreadsFor(int processors)
+{
+    if (processors <= MostSoftwareRendererThreads)
+        return std::nullopt;
+    return MostSoftwareRendererThreads;
+}
+
 Window::Window(const EngineOptions& options)
     : takesTouches(options.mobile),
-      window(Open(options), SDL_DestroyWindow),
+      window((FitSoftwareRendererThreads(), Open(options)), SDL_DestroyWindow),
       context(window ? SDL_GL_CreateContext(window.get()) : nullptr, SDL_GL_DeleteContext)
 {
     if (!context)

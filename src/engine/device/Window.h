@@ -4,6 +4,7 @@
 #include "engine/EngineOptions.h"
 
 #include <memory>
+#include <optional>
 
 struct SDL_Window;
 union SDL_Event;
@@ -21,6 +22,10 @@ class DisplayError : public Zorva::Error
 public:
     using Error::Error;
 };
+
+/// How many threads a software renderer is to draw with on this many processors, where that is fewer than it would
+/// start of its own, one for each.
+std::optional<int> SoftwareRendererThreadsFor(int processors);
 
 /// A resizable window whose OpenGL ES 3 context is current for as long as it lives.
 class Window

@@ -1,8 +1,10 @@
 #include "game/SceneManagement/PreloadMono.h"
 
+#include "base/Log.h"
 #include "engine/content/Field.h"
 #include "engine/content/Scenes.h"
 #include "engine/device/Application.h"
+#include "engine/device/Window.h"
 #include "engine/render/Quality.h"
 #include "engine/scene/Routines.h"
 #include "engine/scene/Stage.h"
@@ -20,6 +22,10 @@ constexpr int TargetFrameRate = 60;
 constexpr float BootWait = 0.5f;
 /// Where a software renderer draws a model coarse, which changes its outline by less than a pixel.
 constexpr float SoftwareCoarseBelowPixels = 16;
+/// Lighting each pixel of a model by its face's normal halves the corners that the game's thread shades, but gives
+/// the renderer's threads more to do for each pixel. That pays only where they have processors enough of their own;
+/// on fewer, the threads share them with the game and the frame costs more.
+constexpr int SoftwareFacesLitPerPixelFrom = 8;
 
 bool ContainsIgnoringCase(std::string_view text, std::string_view part)
 {
@@ -46,9 +52,11 @@ Zorva::Steps LoadFirstLevel()
 
 } // namespace
 
-void PreloadMono::FitQualityTo(std::string_view deviceName)
+void PreloadMono::FitQualityTo(std::string_view deviceName, int processors)
 {
     const bool software = ContainsIgnoringCase(deviceName, "llvmpipe") || ContainsIgnoringCase(deviceName, "softpipe");
+    if (!software)
+        Zorva::Log::Info("Graphics device: {}", deviceName);
     if (!software && !ContainsIgnoringCase(deviceName, "PowerVR"))
         return;
 
@@ -61,7 +69,11 @@ void PreloadMono::FitQualityTo(std::string_view deviceName)
         settings.coarseBelowPixels = SoftwareCoarseBelowPixels;
         settings.cutSceneryFine = true;
         settings.coarseShadows = true;
-        settings.faceNormalsPerPixel = true;
+        settings.faceNormalsPerPixel = processors >= SoftwareFacesLitPerPixelFrom;
+        const int threads = SoftwareRendererThreadsFor(processors).value_or(processors);
+        Zorva::Log::Info("Graphics device: {}, drawing in software on {} processor{} with {} thread{}, models lit {}",
+                         deviceName, processors, processors == 1 ? "" : "s", threads, threads == 1 ? "" : "s",
+                         settings.faceNormalsPerPixel ? "per pixel" : "per corner");
     }
     Quality::SetCurrent(settings);
 }
@@ -76,7 +88,7 @@ void PreloadMono::CheckBootScene()
 void PreloadMono::OnCreate()
 {
     Application::SetTargetFrameRate(TargetFrameRate);
-    FitQualityTo(Quality::DeviceName());
+    FitQualityTo(Quality::DeviceName(), Application::ProcessorCount());
     LoadServices();
 }
 

@@ -17,6 +17,7 @@
 #include "game/Weapon/Trajectory/TrajectoryComps.h"
 #include "game/rules/Arena.h"
 #include "save/SaveUtils.h"
+#include "support/LogCapture.h"
 
 #include <fmt/format.h>
 
@@ -102,10 +103,10 @@ TEST(Boot, OnlyOneFamilyOfChipsLosesMultisampling)
     run.Write("settings/Quality",
               R"({"levels": [{"shadowMapSize": 512}, {"multisampling": 8, "shadowMapSize": 1024}], "startLevel": 1})");
     run.Start();
-    PreloadMono::FitQualityTo("Power VR");
+    PreloadMono::FitQualityTo("Power VR", 4);
     EXPECT_EQ(Quality::Current().multisampling, 8);
 
-    PreloadMono::FitQualityTo("Some pOWERvr 9000");
+    PreloadMono::FitQualityTo("Some pOWERvr 9000", 4);
     EXPECT_EQ(Quality::Current().multisampling, 1);
     EXPECT_EQ(Quality::Current().shadowMapSize, 512);
     EXPECT_EQ(Quality::Level(0).multisampling, 4);
@@ -125,7 +126,7 @@ TEST(Boot, ASoftwareRendererSmoothsEdgesWithoutMultisamplingPresentsLateAndDraws
         run.Write("settings/Quality", R"({"levels": [{"shadowMapSize": 512}, {"shadowMapSize": 1024}],
             "startLevel": 1})");
         run.Start();
-        PreloadMono::FitQualityTo(device);
+        PreloadMono::FitQualityTo(device, 8);
         const bool software = device != "Mesa Intel(R) UHD 620";
         EXPECT_EQ(Quality::Current().multisampling, software ? 1 : 4) << device;
         EXPECT_EQ(Quality::Current().smoothEdges, software) << device;
@@ -135,6 +136,37 @@ TEST(Boot, ASoftwareRendererSmoothsEdgesWithoutMultisamplingPresentsLateAndDraws
         EXPECT_EQ(Quality::Current().coarseShadows, software) << device;
         EXPECT_EQ(Quality::Current().faceNormalsPerPixel, software) << device;
         EXPECT_EQ(Quality::Current().shadowMapSize, software ? 512 : 1024) << device;
+    }
+}
+
+// On few processors the renderer's threads and the game share them, and what moves work from one to the other does
+// not pay. The log says what was chosen, so that a player's report tells it.
+TEST(Boot, ASoftwareRendererLightsModelsPerPixelOnlyWithProcessorsEnoughAndSaysWhatItChose)
+{
+    struct Case
+    {
+        std::string_view device;
+        int processors;
+        bool perPixel;
+        std::string_view said;
+    };
+    for (const Case& machine : std::initializer_list<Case>{
+             {"llvmpipe (LLVM 15.0.6, 256 bits)", 1, false, "on 1 processor with 1 thread, models lit per corner"},
+             {"llvmpipe (LLVM 15.0.6, 256 bits)", 2, false, "on 2 processors with 2 threads, models lit per corner"},
+             {"llvmpipe (LLVM 15.0.6, 256 bits)", 4, false, "on 4 processors with 4 threads, models lit per corner"},
+             {"llvmpipe (LLVM 15.0.6, 256 bits)", 7, false, "on 7 processors with 7 threads, models lit per corner"},
+             {"llvmpipe (LLVM 15.0.6, 256 bits)", 8, true, "on 8 processors with 8 threads, models lit per pixel"},
+             {"llvmpipe (LLVM 19.1.7, 256 bits)", 15, true, "on 15 processors with 8 threads, models lit per pixel"},
+             {"Mesa Intel(R) UHD 620", 2, false, "Graphics device: Mesa Intel(R) UHD 620"},
+         })
+    {
+        Testing::TestRun run;
+        run.Start();
+        const Testing::LogCapture log;
+        PreloadMono::FitQualityTo(machine.device, machine.processors);
+        EXPECT_EQ(Quality::Current().faceNormalsPerPixel, machine.perPixel) << machine.processors;
+        EXPECT_THAT(log.Lines(), Contains(AllOf(HasSubstr(machine.device), HasSubstr(machine.said))))
+            << machine.processors;
     }
 }
 
