@@ -93,6 +93,17 @@ struct RealWindow : testing::Test
         return box->Get<Model>();
     }
 
+    /// Presents a few frames of the red box, and then takes the `window` out of sight, where no frame is drawn.
+    void HideAfterRedFrames(std::string& window)
+    {
+        ShowRedBox();
+        window = display.Do("");
+        for (int frame = 0; frame < 3; ++frame)
+            run.GetEngine().Step(run.frameSeconds);
+        display.Do("windowunmap %1");
+        ASSERT_TRUE(Await([&] { return watcher->focused == false; }));
+    }
+
     bool Await(const std::function<bool()>& condition)
     {
         return Testing::Eventually([&] {
@@ -232,14 +243,8 @@ TEST_F(RealWindow, PresentingLateTheWaitingFrameGoesOutWhenHiddenAndTheFirstFram
 TEST_F(RealWindow, PresentingLateTheLastFrameIsShownAgainAtOnceWhereTheWindowLostIt)
 {
     Open();
-    ShowRedBox();
-    const std::string window = display.Do("");
-    for (int frame = 0; frame < 3; ++frame)
-        run.GetEngine().Step(run.frameSeconds);
-
-    // No frame is drawn from here on.
-    display.Do("windowunmap %1");
-    ASSERT_TRUE(Await([&] { return watcher->focused == false; }));
+    std::string window;
+    ASSERT_NO_FATAL_FAILURE(HideAfterRedFrames(window));
     display.Run("windowmap --sync " + window);
     EXPECT_TRUE(Await([&] { return IsAllOver(IsRed, display.Look(window), Screen::Size()); }));
 }
@@ -247,12 +252,8 @@ TEST_F(RealWindow, PresentingLateTheLastFrameIsShownAgainAtOnceWhereTheWindowLos
 TEST_F(RealWindow, PresentingLateTheLastFrameIsShownAgainWhileTheRealTimeLoopHoldsBeforeAnyFrameRuns)
 {
     Open();
-    ShowRedBox();
-    const std::string window = display.Do("");
-    for (int frame = 0; frame < 3; ++frame)
-        run.GetEngine().Step(run.frameSeconds);
-    display.Do("windowunmap %1");
-    ASSERT_TRUE(Await([&] { return watcher->focused == false; }));
+    std::string window;
+    ASSERT_NO_FATAL_FAILURE(HideAfterRedFrames(window));
 
     // The engine hears of the window's return only while it holds, and the loop stops right after that.
     display.Run("windowmap --sync " + window);
