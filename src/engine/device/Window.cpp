@@ -11,7 +11,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 namespace Kelvo {
@@ -22,9 +24,10 @@ namespace {
 constexpr int MostSoftwareRendererThreads = 8;
 
 /// Before the context starts the renderer's threads. A count that the user set stays.
+constexpr const char* Threads = "LP_NUM_THREADS";
+
 void FitSoftwareRendererThreads()
 {
-    constexpr const char* Threads = "LP_NUM_THREADS";
     if (const std::optional<int> wanted = SoftwareRendererThreadsFor(Application::ProcessorCount());
         wanted && !std::getenv(Threads))
         setenv(Threads, std::to_string(*wanted).c_str(), 0);
@@ -105,6 +108,17 @@ std::optional<int> SoftwareRendererThreadsFor(int processors)
     if (processors <= MostSoftwareRendererThreads)
         return std::nullopt;
     return MostSoftwareRendererThreads;
+}
+
+int SoftwareRendererThreads(int processors)
+{
+    // The renderer reads the count as a number; what is not one it takes as none set.
+    const char* set = std::getenv(Threads);
+    char* end = nullptr;
+    const long count = set ? std::strtol(set, &end, 10) : -1;
+    if (set && end != set && *end == 0 && count >= 0)
+        return static_cast<int>(std::min<long>(count, std::numeric_limits<int>::max()));
+    return SoftwareRendererThreadsFor(processors).value_or(processors);
 }
 
 Window::Window(const EngineOptions& options)

@@ -27,6 +27,10 @@ public:
 /// start of its own, one for each.
 std::optional<int> SoftwareRendererThreadsFor(int processors);
 
+/// How many threads a software renderer draws with on this many processors: the count that the user set, else the one
+/// that a window sets.
+int SoftwareRendererThreads(int processors);
+
 /// A resizable window whose OpenGL ES 3 context is current for as long as it lives.
 class Window
 {

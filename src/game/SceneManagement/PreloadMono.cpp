@@ -70,7 +70,7 @@ void PreloadMono::FitQualityTo(std::string_view deviceName, int processors)
         settings.cutSceneryFine = true;
         settings.coarseShadows = true;
         settings.faceNormalsPerPixel = processors >= SoftwareFacesLitPerPixelFrom;
-        const int threads = SoftwareRendererThreadsFor(processors).value_or(processors);
+        const int threads = SoftwareRendererThreads(processors);
         Zorva::Log::Info("Graphics device: {}, drawing in software on {} processor{} with {} thread{}, models lit {}",
                          deviceName, processors, processors == 1 ? "" : "s", threads, threads == 1 ? "" : "s",
                          settings.faceNormalsPerPixel ? "per pixel" : "per corner");

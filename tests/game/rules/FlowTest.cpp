@@ -147,19 +147,38 @@ TEST(Boot, ASoftwareRendererLightsModelsPerPixelOnlyWithProcessorsEnoughAndSaysW
     {
         std::string_view device;
         int processors;
+        /// What the player set the renderer's threads to, if anything.
+        const char* threadsSet;
         bool perPixel;
         std::string_view said;
     };
+    constexpr const char* Threads = "LP_NUM_THREADS";
+    const char* before = std::getenv(Threads);
+    const std::optional<std::string> kept = before ? std::optional<std::string>(before) : std::nullopt;
     for (const Case& machine : std::initializer_list<Case>{
-             {"llvmpipe (LLVM 15.0.6, 256 bits)", 1, false, "on 1 processor with 1 thread, models lit per corner"},
-             {"llvmpipe (LLVM 15.0.6, 256 bits)", 2, false, "on 2 processors with 2 threads, models lit per corner"},
-             {"llvmpipe (LLVM 15.0.6, 256 bits)", 4, false, "on 4 processors with 4 threads, models lit per corner"},
-             {"llvmpipe (LLVM 15.0.6, 256 bits)", 7, false, "on 7 processors with 7 threads, models lit per corner"},
-             {"llvmpipe (LLVM 15.0.6, 256 bits)", 8, true, "on 8 processors with 8 threads, models lit per pixel"},
-             {"llvmpipe (LLVM 19.1.7, 256 bits)", 15, true, "on 15 processors with 8 threads, models lit per pixel"},
-             {"Mesa Intel(R) UHD 620", 2, false, "Graphics device: Mesa Intel(R) UHD 620"},
+             {"llvmpipe (LLVM 15.0.6, 256 bits)", 1, nullptr, false,
+              "on 1 processor with 1 thread, models lit per corner"},
+             {"llvmpipe (LLVM 15.0.6, 256 bits)", 2, nullptr, false,
+              "on 2 processors with 2 threads, models lit per corner"},
+             {"llvmpipe (LLVM 15.0.6, 256 bits)", 4, nullptr, false,
+              "on 4 processors with 4 threads, models lit per corner"},
+             {"llvmpipe (LLVM 15.0.6, 256 bits)", 7, nullptr, false,
+              "on 7 processors with 7 threads, models lit per corner"},
+             {"llvmpipe (LLVM 15.0.6, 256 bits)", 8, nullptr, true,
+              "on 8 processors with 8 threads, models lit per pixel"},
+             {"llvmpipe (LLVM 19.1.7, 256 bits)", 15, nullptr, true,
+              "on 15 processors with 8 threads, models lit per pixel"},
+             {"llvmpipe (LLVM 19.1.7, 256 bits)", 15, "3", true,
+              "on 15 processors with 3 threads, models lit per pixel"},
+             {"llvmpipe (LLVM 15.0.6, 256 bits)", 2, "12", false,
+              "on 2 processors with 12 threads, models lit per corner"},
+             {"Mesa Intel(R) UHD 620", 2, nullptr, false, "Graphics device: Mesa Intel(R) UHD 620"},
          })
     {
+        if (machine.threadsSet)
+            setenv(Threads, machine.threadsSet, 1);
+        else
+            unsetenv(Threads);
         Testing::TestRun run;
         run.Start();
         const Testing::LogCapture log;
@@ -168,6 +187,10 @@ TEST(Boot, ASoftwareRendererLightsModelsPerPixelOnlyWithProcessorsEnoughAndSaysW
         EXPECT_THAT(log.Lines(), Contains(AllOf(HasSubstr(machine.device), HasSubstr(machine.said))))
             << machine.processors;
     }
+    if (kept)
+        setenv(Threads, kept->c_str(), 1);
+    else
+        unsetenv(Threads);
 }
 
 TEST_F(Campaign, EachEventCarriesTheNumberOfItsLevelAlsoWhereScenesRepeat)
