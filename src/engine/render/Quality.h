@@ -39,10 +39,15 @@ struct RenderSettings
     /// each pixel finds the normal of its face and is lit there. A software renderer shades every corner that it is
     /// given on the thread that draws, and flat faces would otherwise have twice as many corners as triangles.
     bool faceNormalsPerPixel = false;
+    /// Keeps a picture of the scenery and the sky, with its depth, while the view, the light and the scenery stay as
+    /// they are, and starts each frame from it rather than drawing them again. A software renderer spends much of a
+    /// frame on the scenery's faces, and far less on a picture; anywhere else they cost little. Only without
+    /// multisampling.
+    bool keepStillBackdrop = false;
 };
 BOOST_DESCRIBE_STRUCT(RenderSettings, (),
                       (multisampling, shadowMapSize, smoothEdges, presentLate, coarseBelowPixels, cutSceneryFine,
-                       coarseShadows, faceNormalsPerPixel))
+                       coarseShadows, faceNormalsPerPixel, keepStillBackdrop))
 
 /// The content of "settings/Quality".
 struct QualitySettings

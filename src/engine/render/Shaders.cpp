@@ -5,27 +5,6 @@
 namespace Kelvo {
 namespace {
 
-/// Mirrors the block `Frame` below.
-struct FrameBlock
-{
-    Mat4 viewProjection;
-    Mat4 screenToWorld;
-    Mat4 worldToSun;
-    Vec4 eye;
-    Vec4 toSun;
-    Vec4 sunLight;
-    Vec4 skyLight;
-    Vec4 groundLight;
-    Vec4 fogColor;
-    Vec4 lowColor;
-    Vec4 highColor;
-    float gradientHeight;
-    float fogStart;
-    float fogDistance;
-    float fogHeight;
-    Vec4 shadowTexel;
-};
-
 const std::string Frame = R"(
 layout(std140) uniform Frame
 {
@@ -326,6 +305,19 @@ void main()
     pixel = vec4(even ? middle : reach < lowest || reach > highest ? near : far, 1.0);
 })";
 
+// The depth is written as it was read, so that what is drawn over it is hidden where it would have been.
+constexpr std::string_view BackdropFragment = R"(
+uniform sampler2D picture;
+uniform highp sampler2D depth;
+out vec4 pixel;
+
+void main()
+{
+    ivec2 here = ivec2(gl_FragCoord.xy);
+    pixel = texelFetch(picture, here, 0);
+    gl_FragDepth = texelFetch(depth, here, 0).r;
+})";
+
 const std::string CasterVertex = Vertices + "void main() { gl_Position = worldToSun * vec4(position, 1.0); }";
 
 } // namespace
@@ -340,34 +332,39 @@ Shaders::Shaders()
       ribbons(RibbonVertex, PlainFragment),
       sky(SkyVertex, SkyFragment),
       shadowCasters(CasterVertex, "void main() {}"),
-      smoothEdges(OverWindowVertex, SmoothEdgesFragment)
+      smoothEdges(OverWindowVertex, SmoothEdgesFragment),
+      backdrop(OverWindowVertex, BackdropFragment)
 {
+    backdrop.Use();
+    backdrop.Set("picture", Backdrop::PictureUnit);
+    backdrop.Set("depth", Backdrop::DepthUnit);
 }
 
-void Shaders::Prepare(const Viewpoint& view, const Atmosphere& air, const ShadowMap& shadows) const
+const FrameBlock& Shaders::Prepare(const Viewpoint& view, const Atmosphere& air, const ShadowMap& shadows)
 {
-    const FrameBlock block{.viewProjection = view.viewProjection,
-                           .screenToWorld = glm::inverse(view.viewProjection),
-                           .worldToSun = shadows.Matrix(),
-                           .eye = Vec4(view.eye, 1),
-                           .toSun = Vec4(air.sunRotation * -Axis::Forward, 0),
-                           .sunLight = ToVector(air.sunLight),
-                           .skyLight = ToVector(air.skyLight),
-                           .groundLight = ToVector(air.groundLight),
-                           .fogColor = ToVector(air.fogColor),
-                           .lowColor = ToVector(air.lowColor),
-                           .highColor = ToVector(air.highColor),
-                           .gradientHeight = std::sin(glm::radians(std::min(air.gradientHeight, 90.0f))),
-                           .fogStart = air.fogStart,
-                           .fogDistance = air.fogDistance,
-                           .fogHeight = air.fogHeight,
-                           .shadowTexel = Vec4(shadows.TexelSize())};
+    block = FrameBlock{.viewProjection = view.viewProjection,
+                       .screenToWorld = glm::inverse(view.viewProjection),
+                       .worldToSun = shadows.Matrix(),
+                       .eye = Vec4(view.eye, 1),
+                       .toSun = Vec4(air.sunRotation * -Axis::Forward, 0),
+                       .sunLight = ToVector(air.sunLight),
+                       .skyLight = ToVector(air.skyLight),
+                       .groundLight = ToVector(air.groundLight),
+                       .fogColor = ToVector(air.fogColor),
+                       .lowColor = ToVector(air.lowColor),
+                       .highColor = ToVector(air.highColor),
+                       .gradientHeight = std::sin(glm::radians(std::min(air.gradientHeight, 90.0f))),
+                       .fogStart = air.fogStart,
+                       .fogDistance = air.fogDistance,
+                       .fogHeight = air.fogHeight,
+                       .shadowTexel = Vec4(shadows.TexelSize())};
 
     // Every program's block and sampler are left at their default binding, which is 0.
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, frame);
     glBufferData(GL_UNIFORM_BUFFER, sizeof block, &block, GL_STREAM_DRAW);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shadows.Texture());
+    return block;
 }
 
 } // namespace Kelvo

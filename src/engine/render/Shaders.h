@@ -5,6 +5,29 @@
 
 namespace Kelvo {
 
+/// What every program is told about a frame: mirrors their uniform block `Frame`.
+struct FrameBlock
+{
+    bool operator==(const FrameBlock&) const = default;
+
+    Mat4 viewProjection;
+    Mat4 screenToWorld;
+    Mat4 worldToSun;
+    Vec4 eye;
+    Vec4 toSun;
+    Vec4 sunLight;
+    Vec4 skyLight;
+    Vec4 groundLight;
+    Vec4 fogColor;
+    Vec4 lowColor;
+    Vec4 highColor;
+    float gradientHeight;
+    float fogStart;
+    float fogDistance;
+    float fogHeight;
+    Vec4 shadowTexel;
+};
+
 /// The programs that draw the world. Light, fog and most shadows are worked out for each vertex, since faces are
 /// flat and a software renderer pays dearly for each pixel.
 class Shaders
@@ -13,7 +36,7 @@ public:
     Shaders();
 
     /// Tells all of them about this frame.
-    void Prepare(const Viewpoint& view, const Atmosphere& air, const ShadowMap& shadows) const;
+    const FrameBlock& Prepare(const Viewpoint& view, const Atmosphere& air, const ShadowMap& shadows);
 
     /// Puts out the light on each corner of scenery, but its fog, as two vec4: the shade and the sun, with how
     /// much of the sun it gets in `w`.
@@ -34,8 +57,11 @@ public:
     Gl::Program shadowCasters;
     /// Draws the picture of the world into the window, with its edges blurred along their length.
     Gl::Program smoothEdges;
+    /// Draws a kept `Backdrop` over the frame, with its depth.
+    Gl::Program backdrop;
 
 private:
+    FrameBlock block{};
     Gl::Buffer frame;
 };
 

@@ -25,6 +25,14 @@ void Attach(const Gl::Renderbuffer& buffer, GLenum attachment, GLenum format, In
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
 }
 
+void MakeTexture(const Gl::Texture& texture, GLenum format, GLenum layout, GLenum type, Int2 size)
+{
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), size.x, size.y, 0, layout, type, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
 void Copy(GLuint from, GLuint to, Int2 size)
 {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
@@ -104,6 +112,49 @@ void WorldTarget::DrawTo(const FrameTarget& frame, const Gl::Program& program) c
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, picture);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+void Backdrop::Begin(Int2 wantedSize)
+{
+    if (wantedSize != size)
+    {
+        size = wantedSize;
+        Allocate();
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size.x, size.y);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void Backdrop::Allocate()
+{
+    // The shadow map may already be bound for this frame.
+    const GLint bound = DeviceValue(GL_TEXTURE_BINDING_2D);
+    MakeTexture(picture, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, size);
+    // A depth test turns the interpolated depth into the buffer's format, and does the same with a depth that a
+    // program writes: kept as it came, it is turned into the same value as when it was drawn.
+    MakeTexture(depth, GL_DEPTH_COMPONENT32F, GL_DEPTH_COMPONENT, GL_FLOAT, size);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
+}
+
+void Backdrop::DrawOver(const Gl::Program& program) const
+{
+    program.Use();
+    glBindVertexArray(noVertices);
+    glActiveTexture(GL_TEXTURE0 + PictureUnit);
+    glBindTexture(GL_TEXTURE_2D, picture);
+    glActiveTexture(GL_TEXTURE0 + DepthUnit);
+    glBindTexture(GL_TEXTURE_2D, depth);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    // Neither may stay bound while it is drawn into.
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0 + PictureUnit);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
 }
 
 bool ShadowMap::Fit(const Atmosphere& air, int wantedSize)

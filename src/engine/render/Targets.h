@@ -51,6 +51,32 @@ private:
     Gl::VertexArray noVertices;
 };
 
+/// A picture of what stands still, the scenery and the sky, with its depth, from which frames start while neither the
+/// view nor the light changes.
+class Backdrop
+{
+public:
+    static constexpr int PictureUnit = 1;
+    static constexpr int DepthUnit = 2;
+
+    /// Binds and clears it, to draw what it shows. Its buffers are made anew when the size has changed.
+    void Begin(Int2 wantedSize);
+    /// Draws it over the bound framebuffer, depth and all, through `program`, which draws one triangle over the frame
+    /// and reads the picture and the depth from the texture units above. It leaves its program and vertex array
+    /// bound, and texture unit 0 active.
+    void DrawOver(const Gl::Program& program) const;
+
+private:
+    void Allocate();
+
+    Int2 size;
+    Gl::Framebuffer framebuffer;
+    Gl::Texture picture;
+    /// In the format in which the depth test sees it, so that it is written back as it was drawn.
+    Gl::Texture depth;
+    Gl::VertexArray noVertices;
+};
+
 /// The scenery's depth as the sun sees it.
 class ShadowMap
 {

@@ -43,6 +43,7 @@ void WorldPainter::SetScenery(std::span<const Scenery* const> sources)
     // Merging and the shadows take the most time of a restart.
     if (!scenery.Rebuild(sources, Quality::Current()))
         return;
+    ++sceneryVersion;
     sceneryIsNew = true;
     shadowMapIsStale = true;
 }
@@ -82,20 +83,25 @@ void WorldPainter::PaintWorld(const Viewpoint& view, std::span<Drawable* const> 
     const Atmosphere& air = Sky::CurrentAtmosphere();
     Gather(view, air, drawables);
     shadowMapIsStale |= shadowMap.Fit(air, Quality::Current().shadowMapSize);
-    shaders.Prepare(view, air, shadowMap);
+    const FrameBlock& told = shaders.Prepare(view, air, shadowMap);
 
     const Enabled depthTest(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     if (std::exchange(shadowMapIsStale, false))
         PaintShadowMap();
     LightScenery(air);
+    const bool fromBackdrop = KeepBackdrop(view, told);
 
     target.Begin(Screen::Size(), Quality::Current().multisampling);
-    PaintScenery(view);
+    if (fromBackdrop)
+        PaintBackdrop();
+    else
+        PaintScenery(view);
     PaintBatches(Pass::Opaque, Quality::Current().faceNormalsPerPixel ? shaders.facetedModels : shaders.models);
 
     glDepthMask(GL_FALSE);
-    PaintSky();
+    if (!fromBackdrop)
+        PaintSky();
     PaintFlatShadows();
     PaintBlended(Pass::Transparent);
     glDepthFunc(GL_ALWAYS);
@@ -115,6 +121,35 @@ void WorldPainter::Gather(const Viewpoint& view, const Atmosphere& air, std::spa
     const std::span<const Instance> all = list.Instances();
     glBindBuffer(GL_ARRAY_BUFFER, instances);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(all.size_bytes()), all.data(), GL_STREAM_DRAW);
+}
+
+bool WorldPainter::KeepBackdrop(const Viewpoint& view, const FrameBlock& told)
+{
+    const BackdropView seen{told, Screen::Size(), sceneryVersion};
+    // The view must also have been the same in the last frame: while it moves, nothing is kept.
+    const bool still = std::exchange(lastSeen, seen) == seen;
+    if (!still || !Quality::Current().keepStillBackdrop || Quality::Current().multisampling > 1)
+        return false;
+    if (backdropShows == seen)
+        return true;
+
+    backdrop.Begin(Screen::Size());
+    PaintScenery(view);
+    glDepthMask(GL_FALSE);
+    PaintSky();
+    glDepthMask(GL_TRUE);
+    backdropShows = seen;
+    return true;
+}
+
+void WorldPainter::PaintBackdrop()
+{
+    glDepthFunc(GL_ALWAYS);
+    backdrop.DrawOver(shaders.backdrop);
+    glDepthFunc(GL_LEQUAL);
+    Count(1, 1);
+    // Its threads may fill it in while this one works on the models.
+    glFlush();
 }
 
 void WorldPainter::PaintShadowMap()

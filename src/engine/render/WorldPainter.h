@@ -28,6 +28,10 @@ private:
     void PaintWorld(const Viewpoint& view, std::span<Drawable* const> drawables);
     void Gather(const Viewpoint& view, const Atmosphere& air, std::span<Drawable* const> drawables);
 
+    /// Whether this frame starts from the kept backdrop, which it draws first if it showed something else. See
+    /// `RenderSettings::keepStillBackdrop`.
+    bool KeepBackdrop(const Viewpoint& view, const FrameBlock& told);
+    void PaintBackdrop();
     void PaintShadowMap();
     void LightScenery(const Atmosphere& air);
     void PaintScenery(const Viewpoint& view);
@@ -57,6 +61,22 @@ private:
     bool sceneryLightIsStale = true;
     /// A level has just been loaded, so a slow frame goes unnoticed.
     bool sceneryIsNew = false;
+    /// Counts the changes to the scenery. Those to its light and shadows come from what the programs are told.
+    std::uint64_t sceneryVersion = 0;
+
+    /// All that a picture of the scenery and the sky depends on.
+    struct BackdropView
+    {
+        bool operator==(const BackdropView&) const = default;
+
+        FrameBlock told;
+        Int2 size;
+        std::uint64_t sceneryVersion = 0;
+    };
+    Backdrop backdrop;
+    std::optional<BackdropView> backdropShows;
+    /// What the last frame saw.
+    std::optional<BackdropView> lastSeen;
     DrawList list;
     Gl::Buffer instances;
     TriangleBuffer ribbons;

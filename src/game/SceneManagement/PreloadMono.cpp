@@ -70,6 +70,7 @@ void PreloadMono::FitQualityTo(std::string_view deviceName, int processors)
         settings.cutSceneryFine = true;
         settings.coarseShadows = true;
         settings.faceNormalsPerPixel = processors >= SoftwareFacesLitPerPixelFrom;
+        settings.keepStillBackdrop = true;
         const int threads = SoftwareRendererThreads(processors);
         Zorva::Log::Info("Graphics device: {}, drawing in software on {} processor{} with {} thread{}, models lit {}",
                          deviceName, processors, processors == 1 ? "" : "s", threads, threads == 1 ? "" : "s",

@@ -455,6 +455,55 @@ TEST_F(Drawing, SceneryCutFineKeepsAChunkThatTurnsAnyOfItsFacesTowardsTheEye)
     EXPECT_THAT(Pixel({1, 1}), Is(Sunlit));
 }
 
+TEST_F(Drawing, AStillViewStartsFromAKeptBackdropThatShowsAllThatDrawingItWouldWhateverChanges)
+{
+    // Looking over a wall towards the horizon, at a cube that it partly hides and whose shadow falls on the ground.
+    Camera::Main().GetTransform().SetPose({0, 10, -20}, FromEuler({20, 0, 0}));
+    Put(R"("StaticModel": {"mesh": {"shape": "Box", "size": [6, 4, 0.5]}})", {0, 2, 0});
+    Put(R"("Model": {"mesh": "Cube"})", {3.5f, 1, 2});
+    Atmosphere& air = Zorva::Require(Stage::FindFirst<Sky>(), "The sky").atmosphere;
+
+    struct Picture
+    {
+        std::vector<Vec3> pixels;
+        int triangles = 0;
+    };
+    const auto picture = [&](bool keep) {
+        Quality::SetCurrent({.multisampling = 1, .shadowMapSize = 256, .keepStillBackdrop = keep});
+        // The first frame of a still view draws all, the second keeps what stands still, and the third starts from it.
+        Shoot();
+        Shoot();
+        Shoot();
+        Picture shown{.triangles = Renderer::LastFrame().triangles};
+        for (int y = 0; y < shot->h; ++y)
+            for (int x = 0; x < shot->w; ++x)
+                shown.pixels.push_back(Pixel({x, y}));
+        return shown;
+    };
+    const std::initializer_list<std::pair<std::string_view, std::function<void()>>> changes{
+        {"nothing", [] {}},
+        {"the camera turns", [] { Camera::Main().GetTransform().SetRotation(FromEuler({22, 3, 0})); }},
+        {"the sky's light", [&] { air.skyLight = {0.3f, 0.4f, 0.5f}; }},
+        {"the fog", [&] { air.fogStart = 5; }},
+        {"the sun", [&] { air.sunRotation = FromEuler({40, 60, 0}); }},
+        {"the scenery", [&] { Put(R"("StaticModel": {"mesh": "Cube"})", {-2, 5, 0}); }},
+        {"the window's size but not its shape", [] { Screen::Current().Resize({120, 120}); }},
+    };
+    for (const auto& [change, make] : changes)
+    {
+        make();
+        const Picture kept = picture(true);
+        const Picture drawn = picture(false);
+        ASSERT_EQ(kept.pixels.size(), drawn.pixels.size()) << change;
+        int differing = 0;
+        for (std::size_t i = 0; i < kept.pixels.size(); ++i)
+            differing += kept.pixels[i] != drawn.pixels[i];
+        EXPECT_EQ(differing, 0) << change;
+        // Neither the scenery nor the sky was drawn again, but one triangle over the frame.
+        EXPECT_LT(kept.triangles, drawn.triangles - 10) << change;
+    }
+}
+
 TEST_F(Drawing, ASteadyFrameAllocatesNothing)
 {
 #ifdef __SANITIZE_ADDRESS__
@@ -464,6 +513,9 @@ TEST_F(Drawing, ASteadyFrameAllocatesNothing)
         "Particles": {"bursts": [{"mesh": "Cube", "lifeTime": 9}]})");
     // Some 13 pixels across, so that below 20 it is drawn with a coarse mesh of its own, which the cube lacks.
     Put(R"("Model": {"mesh": {"shape": "Cylinder", "size": 0.9, "sides": 8}})", {-5, 0, -5});
+    // A mesh is baked coarse when it first looks small enough. The particles' cubes would only after a while, which
+    // one as small as this lets them find done.
+    Put(R"("Model": {"mesh": "Cube"})", {5, 0, -5}).GetTransform().SetLocalScale(Vec3(0.3f));
     const auto draw = [&](int frames) {
         for (int frame = 0; frame < frames; ++frame)
         {
@@ -471,19 +523,22 @@ TEST_F(Drawing, ASteadyFrameAllocatesNothing)
             run.GetEngine().Step(run.frameSeconds);
         }
     };
-    for (const float coarseBelowPixels : {0.0f, 20.0f})
-        for (const bool facesLitPerPixel : {false, true})
-        {
-            RenderSettings settings = Quality::Current();
-            settings.coarseBelowPixels = coarseBelowPixels;
-            settings.faceNormalsPerPixel = facesLitPerPixel;
-            Quality::SetCurrent(settings);
-            draw(5);
-            const Testing::AllocationCounter allocations;
-            draw(30);
-            EXPECT_EQ(allocations.Count(), 0u)
-                << "coarse below " << coarseBelowPixels << ", faces lit per pixel " << facesLitPerPixel;
-        }
+    for (const bool backdropKept : {false, true})
+        for (const float coarseBelowPixels : {0.0f, 20.0f})
+            for (const bool facesLitPerPixel : {false, true})
+            {
+                RenderSettings settings = Quality::Current();
+                settings.coarseBelowPixels = coarseBelowPixels;
+                settings.faceNormalsPerPixel = facesLitPerPixel;
+                settings.multisampling = backdropKept ? 1 : 4;
+                settings.keepStillBackdrop = backdropKept;
+                Quality::SetCurrent(settings);
+                draw(5);
+                const Testing::AllocationCounter allocations;
+                draw(30);
+                EXPECT_EQ(allocations.Count(), 0u) << "coarse below " << coarseBelowPixels << ", faces lit per pixel "
+                                                   << facesLitPerPixel << ", backdrop kept " << backdropKept;
+            }
 }
 
 } // namespace

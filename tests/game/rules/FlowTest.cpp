@@ -184,6 +184,7 @@ TEST(Boot, ASoftwareRendererLightsModelsPerPixelOnlyWithProcessorsEnoughAndSaysW
         const Testing::LogCapture log;
         PreloadMono::FitQualityTo(machine.device, machine.processors);
         EXPECT_EQ(Quality::Current().faceNormalsPerPixel, machine.perPixel) << machine.processors;
+        EXPECT_EQ(Quality::Current().keepStillBackdrop, machine.device.starts_with("llvmpipe")) << machine.device;
         EXPECT_THAT(log.Lines(), Contains(AllOf(HasSubstr(machine.device), HasSubstr(machine.said))))
             << machine.processors;
     }
