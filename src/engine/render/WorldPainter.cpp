@@ -15,6 +15,11 @@ constexpr float CasterBias = 2;
 /// works on vertices, which saves a fifth of the frame.
 constexpr int TrianglesBetweenFlushes = 10'000;
 
+/// How many frames in a row a view must have been seen again before its backdrop is kept. A frame that keeps it costs
+/// about a tenth more than one that draws all, so a view that moves in every frame or two, as one that follows the
+/// pointer may, keeps none.
+constexpr int FramesStillBeforeKeeping = 3;
+
 /// Enough for the trails and lines of a busy frame.
 constexpr std::size_t UsualRibbonTriangles = 4096;
 
@@ -126,12 +131,13 @@ void WorldPainter::Gather(const Viewpoint& view, const Atmosphere& air, std::spa
 bool WorldPainter::KeepBackdrop(const Viewpoint& view, const FrameBlock& told)
 {
     const BackdropView seen{told, Screen::Size(), sceneryVersion};
-    // The view must also have been the same in the last frame: while it moves, nothing is kept.
-    const bool still = std::exchange(lastSeen, seen) == seen;
-    if (!still || !Quality::Current().keepStillBackdrop || Quality::Current().multisampling > 1)
+    framesStill = std::exchange(lastSeen, seen) == seen ? framesStill + 1 : 0;
+    if (!Quality::Current().keepStillBackdrop || Quality::Current().multisampling > 1)
         return false;
     if (backdropShows == seen)
         return true;
+    if (framesStill < FramesStillBeforeKeeping)
+        return false;
 
     backdrop.Begin(Screen::Size());
     PaintScenery(view);

@@ -75,8 +75,9 @@ private:
     };
     Backdrop backdrop;
     std::optional<BackdropView> backdropShows;
-    /// What the last frame saw.
+    /// What the last frame saw, and in how many frames before it that was seen too.
     std::optional<BackdropView> lastSeen;
+    int framesStill = 0;
     DrawList list;
     Gl::Buffer instances;
     TriangleBuffer ribbons;

@@ -470,10 +470,10 @@ TEST_F(Drawing, AStillViewStartsFromAKeptBackdropThatShowsAllThatDrawingItWouldW
     };
     const auto picture = [&](bool keep) {
         Quality::SetCurrent({.multisampling = 1, .shadowMapSize = 256, .keepStillBackdrop = keep});
-        // The first frame of a still view draws all, the second keeps what stands still, and the third starts from it.
-        Shoot();
-        Shoot();
-        Shoot();
+        // The first four frames of a still view draw all, the fourth also keeps what stands still, and the fifth
+        // starts from it.
+        for (int frame = 0; frame < 5; ++frame)
+            Shoot();
         Picture shown{.triangles = Renderer::LastFrame().triangles};
         for (int y = 0; y < shot->h; ++y)
             for (int x = 0; x < shot->w; ++x)
@@ -502,6 +502,25 @@ TEST_F(Drawing, AStillViewStartsFromAKeptBackdropThatShowsAllThatDrawingItWouldW
         // Neither the scenery nor the sky was drawn again, but one triangle over the frame.
         EXPECT_LT(kept.triangles, drawn.triangles - 10) << change;
     }
+}
+
+TEST_F(Drawing, AViewThatStandsStillForLessThanFourFramesAtATimeKeepsNoBackdrop)
+{
+    Quality::SetCurrent({.multisampling = 1, .shadowMapSize = 256, .keepStillBackdrop = true});
+    const auto triangles = [&](float pitch) {
+        Camera::Main().GetTransform().SetRotation(FromEuler({pitch, 0, 0}));
+        run.GetEngine().Step(run.frameSeconds);
+        return Renderer::LastFrame().triangles;
+    };
+    // The ground and the sky, from a view just turned to; the first frame after a merge also draws blanks.
+    triangles(80);
+    const int all = triangles(80);
+    for (int frame = 0; frame < 12; ++frame)
+        EXPECT_EQ(triangles(frame / 3 % 2 == 0 ? 88.0f : 89.0f), all) << frame;
+    // Once it has stood still for three frames, the view keeps its ground and sky, and draws them in one triangle from
+    // then on.
+    EXPECT_GT(triangles(89), all);
+    EXPECT_EQ(triangles(89), all - 12);
 }
 
 TEST_F(Drawing, ASteadyFrameAllocatesNothing)
