@@ -184,6 +184,7 @@ void Engine::Draw()
     if (late && shownSize == Screen::Size() && screenshotFile.empty())
     {
         awaitingPresent = keptSize = Screen::Size();
+        renderer.Flush();
         return;
     }
     keptSize = late ? std::optional(Screen::Size()) : std::nullopt;

@@ -71,6 +71,11 @@ void Renderer::PutFrameInWindow() const
     painter->Frame().CopyToWindow();
 }
 
+void Renderer::Flush() const
+{
+    glFlush();
+}
+
 unsigned Renderer::FrameBuffer()
 {
     return Current().painter->Frame().Id();

@@ -41,6 +41,9 @@ public:
     void Show(bool frameOfItsOwn);
     /// Leaves the window's framebuffer bound.
     void PutFrameInWindow() const;
+    /// Hands all that has been drawn to the device at once. A software renderer fills in nothing before a flush, so a
+    /// frame that waits for its present would otherwise lie untouched while the next one is worked out.
+    void Flush() const;
     /// The framebuffer of the frame that `Show` has started.
     static unsigned FrameBuffer();
 
