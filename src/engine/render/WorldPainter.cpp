@@ -131,7 +131,7 @@ void WorldPainter::Gather(const Viewpoint& view, const Atmosphere& air, std::spa
 bool WorldPainter::KeepBackdrop(const Viewpoint& view, const FrameBlock& told)
 {
     const BackdropView seen{told, Screen::Size(), sceneryVersion};
-    framesStill = std::exchange(lastSeen, seen) == seen ? framesStill + 1 : 0;
+    framesStill = std::exchange(lastSeen, seen) == seen ? std::min(framesStill + 1, FramesStillBeforeKeeping) : 0;
     if (!Quality::Current().keepStillBackdrop || Quality::Current().multisampling > 1)
         return false;
     if (backdropShows == seen)

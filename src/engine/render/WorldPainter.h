@@ -75,7 +75,8 @@ private:
     };
     Backdrop backdrop;
     std::optional<BackdropView> backdropShows;
-    /// What the last frame saw, and in how many frames before it that was seen too.
+    /// What the last frame saw, and in how many frames before it, up to as many as keeping a backdrop needs, that was
+    /// seen too.
     std::optional<BackdropView> lastSeen;
     int framesStill = 0;
     DrawList list;
